@@ -1,0 +1,112 @@
+#pragma once
+
+#include "machine/sound_store.h"
+#include "machine/working_values.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+#include "platform/controls/kinds.h"
+#include "platform/services.h"
+
+#include <array>
+#include <memory>
+
+namespace machine {
+
+// The main window: the machine itself. It holds every control of the cabinet, the
+// sound store and the game state, and its handlers are spread over the folders of
+// the subsystems that own them.
+class zarno : public platform::Form {
+public:
+    zarno(platform::Services& services, WorkingValues& values);
+
+    // Start-up and exit.
+    void Form_Load();
+    void Form_QueryUnload();
+    void mnuexit_Click();
+
+    // The screen check and the display-mode changes of start-up and exit.
+    bool IsScreenFontSmall();
+    void ChangeRes(float width, float height);
+    // Called at exit with two empty values, which count as 0: the display's own mode.
+    void RestoreRes(float width = 0, float height = 0);
+
+    void playsound(int n) { sounds.playsound(svc.sound, n); }
+    void stopsound() { sounds.stopsound(svc.sound); }
+
+    // Background and displays, drawn on the window's own surface.
+    platform::Image picscreen{"picscreen"};
+    platform::Label PANELBANK{"PANELBANK"};
+    platform::Label LABWIN{"LABWIN"};
+    platform::Label LABLAST{"LABLAST"};
+    platform::Label spinsleft{"spinsleft"};
+
+    // The five reel windows, their strips and the highlight cells over the symbols.
+    platform::PictureBox Picture1{"Picture1"}, Picture2{"Picture2"}, Picture3{"Picture3"}, Picture4{"Picture4"},
+        Picture5{"Picture5"};
+    platform::Image reel1{"reel1"}, reel2{"reel2"}, reel3{"reel3"}, reel4{"reel4"}, reel5{"reel5"};
+    platform::ControlArray<platform::PictureBox, 15> flasher{"flasher"};
+
+    // Payline number panels and the payline segments.
+    platform::ControlArray<platform::Panel3D, 20> l{"l"};
+    platform::ControlArray<platform::Line, 6> Lineflash{"Lineflash"};
+
+    // Buttons: PLAY (lines), BET (credits per line), COINS, DOUBLE UP, TAKE WIN.
+    platform::ControlArray<platform::Command3D, 5> payline{"payline"};
+    platform::ControlArray<platform::Command3D, 6> play{"play"};
+    platform::Command3D COINSIN{"COINSIN"};
+    platform::Command3D doublebutton{"doublebutton"};
+    platform::Command3D takewin{"takewin"};
+
+    // "Not enough credit !"
+    platform::Panel3D SSPanel1{"SSPanel1"};
+
+    // The gamble panel.
+    platform::PictureBox pandouble{"pandouble"};
+    platform::ControlArray<platform::PictureBox, 16> ball{"ball"};
+    platform::Command3D betred{"betred"};
+    platform::Command3D cancelbet{"cancelbet"};
+    platform::Command3D betblack{"betblack"};
+    platform::Label risklab{"risklab"};
+
+    platform::Timer Timer1{"Timer1"};
+    platform::Timer Timer2{"Timer2"};
+    platform::Timer Timer4{"Timer4"};
+    platform::Timer Timerwincounter{"Timerwincounter"};
+    platform::Timer Timerrespin{"Timerrespin"};
+
+    platform::PictureList ImageList1{"ImageList1"};
+    platform::PictureList ImageList2{"ImageList2"};
+
+    platform::MenuItem mnuabout{"mnuabout", "&about"};
+    platform::MenuItem mnuzerocredit{"mnuzerocredit", "&Zero Credit"};
+    platform::MenuItem mnuptble{"mnuptble", "&Paytable"};
+    platform::MenuItem mnuplayer{"mnuplayer", "Options"};
+    platform::MenuItem mnuquickcredit{"mnuquickcredit", "Quick Credit"};
+    platform::MenuItem mnuexit{"mnuexit", "&exit"};
+
+    // The game state of the window.
+    std::int16_t linesplayed = 0;
+    std::int16_t betperline = 0;
+
+    SoundStore sounds;
+
+    // The reel windows and strips by reel number 1..5.
+    platform::PictureBox& reelWindow(int reel);
+    platform::Image& reelStrip(int reel);
+
+private:
+    void layOut();
+    void connectHandlers();
+    void nudgeHighlightCells();
+    void leave();
+
+    platform::Services& svc;
+    WorkingValues& wv;
+};
+
+// The start procedure: creates the main window and shows it; its load handler runs
+// during the show. The program then lives on in the event loop, which owns nothing:
+// the caller keeps the window.
+std::unique_ptr<zarno> Main(platform::Services& services, WorkingValues& values);
+
+} // namespace machine

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/controls/captioned.h"
+
+#include <functional>
+
+namespace platform {
+
+// A label: caption only, drawn on its container's surface.
+class Label : public Captioned {
+public:
+    Label(std::string name, std::int16_t index = 0) : Captioned(Kind::Label, std::move(name), index) {}
+
+    // A transparent label draws no background.
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool transparent) { transparent_ = transparent; notify(Property::Colours); }
+    // With autosize on, the width follows the caption.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize) { autoSize_ = autoSize; notify(Property::Geometry); }
+
+private:
+    bool transparent_ = false;
+    bool autoSize_ = false;
+};
+
+// A three-dimensional panel with a caption.
+class Panel3D : public Captioned {
+public:
+    Panel3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Panel3D, std::move(name), index) {}
+};
+
+// A three-dimensional group frame.
+class Frame3D : public Captioned {
+public:
+    Frame3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Frame3D, std::move(name), index) {}
+};
+
+// A picture box: a window of its own that shows a picture and contains other controls.
+class PictureBox : public Control {
+public:
+    PictureBox(std::string name, std::int16_t index = 0) : Control(Kind::PictureBox, std::move(name), index) {}
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour colour) { backColor_ = colour; notify(Property::Colours); }
+    bool border() const { return border_; }
+    void setBorder(bool border) { border_ = border; notify(Property::Geometry); }
+
+private:
+    Picture picture_;
+    Colour backColor_ = SystemWindowBackground;
+    bool border_ = true;
+};
+
+// An image: a picture drawn on its container's surface at its natural size.
+class Image : public Control {
+public:
+    Image(std::string name, std::int16_t index = 0) : Control(Kind::Image, std::move(name), index) {}
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+
+private:
+    Picture picture_;
+};
+
+// A straight line between two points of its container, drawn on the container's surface.
+class Line : public Control {
+public:
+    Line(std::string name, std::int16_t index = 0) : Control(Kind::Line, std::move(name), index) {}
+
+    Twips x1() const { return x1_; }
+    Twips y1() const { return y1_; }
+    Twips x2() const { return x2_; }
+    Twips y2() const { return y2_; }
+    void setEnds(Twips x1, Twips y1, Twips x2, Twips y2);
+    Colour borderColor() const { return borderColor_; }
+    void setBorderColor(Colour colour) { borderColor_ = colour; notify(Property::Colours); }
+    // In pixels, as the runtime keeps a line's width.
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int pixels) { borderWidth_ = pixels; notify(Property::Ends); }
+
+private:
+    Twips x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    Colour borderColor_ = 0x000000;
+    int borderWidth_ = 1;
+};
+
+// A three-dimensional command button; its face is a caption or a picture. Setting its
+// pressed state from code runs its Click handler before the setting returns.
+class Command3D : public Captioned {
+public:
+    Command3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Command3D, std::move(name), index) {}
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool tabStop) { tabStop_ = tabStop; notify(Property::TabStop); }
+
+    // Pressing in code runs the handler at once; the button springs back afterwards.
+    void setValue(bool pressed);
+    // What a click (by the player, or in code) runs.
+    std::function<void()> onClick;
+
+private:
+    Picture picture_;
+    bool tabStop_ = true;
+};
+
+// A three-dimensional option button; the Click handler receives the new value.
+// Selecting one clears the others in the same container.
+class Option3D : public Captioned {
+public:
+    Option3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Option3D, std::move(name), index) {}
+
+    bool value() const { return value_; }
+    // Selecting from code runs the Click handler at once, as a click does.
+    void setValue(bool value);
+    std::function<void(bool)> onClick;
+
+private:
+    bool value_ = false;
+};
+
+// A one-line text box.
+class TextBox : public Captioned {
+public:
+    TextBox(std::string name, std::int16_t index = 0) : Captioned(Kind::TextBox, std::move(name), index) {}
+
+    // The box's text is its caption; the player's typing changes it through the view.
+    const std::string& text() const { return caption(); }
+    void setText(const std::string& text) { setCaption(text); }
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int maxLength) { maxLength_ = maxLength; notify(Property::Text); }
+
+private:
+    int maxLength_ = 0; // 0: no limit
+};
+
+} // namespace platform

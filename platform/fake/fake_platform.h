@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/fake/fake_event_loop.h"
+#include "platform/fake/fake_services.h"
+#include "platform/record_files.h"
+
+#include <filesystem>
+
+namespace platform::fake {
+
+// A temporary working folder, removed with everything in it at the end of the test.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The whole platform for tests, and the player's hands: clicks and menu choices reach
+// their handlers as the real windows would deliver them.
+class FakePlatform {
+public:
+    FakePlatform();
+
+    Services& services() { return services_; }
+
+    FakeEventLoop events;
+    ScriptedRandom random;
+    FakeResources resources;
+    RecordingSound sound;
+    FakeDisplay display;
+    RecordingNotices notices;
+    FakeWindows windows;
+    TemporaryFolder folder;
+    DirectoryRecordFiles files;
+
+    // A click on a button: nothing happens unless the player could click it.
+    bool click(Command3D& button);
+    bool choose(MenuItem& item);
+    // The close box of a window.
+    void close(Form& form);
+    // Runs a handler as the event loop would; answers false when the program ended.
+    bool run(const std::function<void()>& handler);
+
+    std::filesystem::path file(const std::string& name) const { return folder.path() / name; }
+
+private:
+    Services services_;
+};
+
+// True when the player could reach the control: it and all its containers are
+// visible and enabled.
+bool reachable(const Control& control);
+
+} // namespace platform::fake

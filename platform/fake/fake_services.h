@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform::fake {
+
+// Draws come from a script; running out of script is a fault of the test.
+class ScriptedRandom : public RandomSource {
+public:
+    void script(std::initializer_list<float> draws) { draws_.insert(draws_.end(), draws); }
+    void script(float draw) { draws_.push_back(draw); }
+    float draw() override;
+    std::size_t left() const { return draws_.size(); }
+    int drawn() const { return drawn_; }
+
+private:
+    std::deque<float> draws_;
+    int drawn_ = 0;
+};
+
+// Resources made up for tests: each WAVE image is a small valid image whose data holds
+// its own name, so that what is played can be told apart. Loads are recorded in order.
+class FakeResources : public Resources {
+public:
+    Bytes load(const std::string& type, const std::string& name) override;
+    // The name of the resource that this image is, or "".
+    std::string nameOf(const Bytes& image) const;
+    void remove(const std::string& name) { missing_.push_back(name); }
+    const std::vector<std::string>& loads() const { return loads_; }
+
+private:
+    std::vector<std::string> loads_;
+    std::vector<std::string> missing_;
+};
+
+// Records each play and stop with the virtual time at which it came.
+class RecordingSound : public SoundOutput {
+public:
+    struct Event {
+        std::int64_t time;
+        std::string sound; // the resource name, or "" for a stop
+        bool operator==(const Event&) const = default;
+    };
+
+    RecordingSound(const FakeResources& resources, std::function<std::int64_t()> clock)
+        : resources_(resources), clock_(std::move(clock)) {}
+    void play(const Bytes& waveImage) override;
+    void stop() override;
+    const std::vector<Event>& events() const { return events_; }
+    // Just the names of the sounds played, in order.
+    std::vector<std::string> played() const;
+    void clear() { events_.clear(); }
+
+private:
+    const FakeResources& resources_;
+    std::function<std::int64_t()> clock_;
+    std::vector<Event> events_;
+};
+
+// Records every notice. A test may act while a notice is open (the real one runs the
+// event loop), through `whileOpen`.
+class RecordingNotices : public Notices {
+public:
+    struct Notice {
+        std::string title;
+        std::string text;
+        Icon icon;
+        bool operator==(const Notice&) const = default;
+    };
+    void show(const std::string& title, const std::string& text, Icon icon) override;
+    const std::vector<Notice>& shown() const { return shown_; }
+    std::function<void(const Notice&)> whileOpen;
+
+private:
+    std::vector<Notice> shown_;
+};
+
+// A display with a dots-per-inch setting, a list of modes and a version record, which
+// records every mode change asked of it.
+class FakeDisplay : public Display {
+public:
+    std::int32_t dotsPerInch = 96;
+    std::vector<DisplayMode> modes;
+    std::vector<DisplayMode> changes;
+    bool versionAnswers = true;
+    VersionRecord version{2, 5, 1, 2600, "", 0, 1};
+
+    std::int32_t dotsPerInchX() override { return dotsPerInch; }
+    bool enumDisplaySettings(std::int32_t modeNumber, DisplayMode& mode) override;
+    std::int32_t changeDisplaySettings(const DisplayMode& mode, std::uint32_t flags) override;
+    std::int32_t versionEx(VersionRecord& record) override;
+};
+
+// Windows without a screen: creating one watches its timers on the virtual clock.
+class FakeWindows : public Windows {
+public:
+    explicit FakeWindows(std::function<void(Timer&)> watch) : watch_(std::move(watch)) {}
+    void create(Form& form) override;
+    void setMousePointer(MousePointer pointer) override { pointer_ = pointer; }
+    MousePointer mousePointer() const { return pointer_; }
+    const std::vector<Form*>& created() const { return created_; }
+
+private:
+    std::function<void(Timer&)> watch_;
+    std::vector<Form*> created_;
+    MousePointer pointer_ = MousePointer::Hourglass;
+};
+
+} // namespace platform::fake

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/controls/kinds.h"
+#include "platform/qt/repaints.h"
+#include "platform/services.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// One widget class per kind of windowed control; labels, images and lines have no
+// widget of their own and are painted by the surface of their container.
+namespace platform::qt {
+
+// What every binding needs: the services for the dispatch of handlers and the list of
+// widgets to repaint before a pause.
+struct Binding {
+    Services& services;
+    Repaints& repaints;
+};
+
+// Follows a control's common properties on a widget.
+class WidgetView : public ControlView {
+public:
+    WidgetView(Control& control, QWidget& widget, Repaints& repaints);
+    void changed(Property property) override;
+
+private:
+    Control& control_;
+    QWidget& widget_;
+    Repaints& repaints_;
+};
+
+// A surface that paints a background and the windowless controls on it, back to front:
+// the window's client area, a picture box, a frame.
+class Surface : public QWidget {
+public:
+    Surface(QWidget* parent, const std::vector<Control*>& controls, std::function<void(QPainter&)> background);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const std::vector<Control*>& controls_;
+    std::function<void(QPainter&)> background_;
+};
+
+class PanelWidget : public QWidget {
+public:
+    PanelWidget(QWidget* parent, const Panel3D& panel) : QWidget(parent), panel_(panel) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Panel3D& panel_;
+};
+
+class ButtonWidget : public QAbstractButton {
+public:
+    ButtonWidget(QWidget* parent, Command3D& button, Binding binding);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Command3D& button_;
+};
+
+class OptionWidget : public QAbstractButton {
+public:
+    OptionWidget(QWidget* parent, Option3D& option, Binding binding);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Option3D& option_;
+};
+
+class TextBoxWidget : public QLineEdit {
+public:
+    TextBoxWidget(QWidget* parent, TextBox& box);
+};
+
+// Builds the widget of a control (and of everything it contains) under `parent` and
+// keeps the views that bind them in `views`.
+void bindControl(Control& control, QWidget* parent, Binding binding, std::vector<std::unique_ptr<ControlView>>& views);
+
+} // namespace platform::qt

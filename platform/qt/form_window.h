@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/controls/form.h"
+#include "platform/qt/control_widgets.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace platform::qt {
+
+// The on-screen window of a form: a menu bar, a client area of the form's size with
+// its controls, one QTimer per timer of the form.
+class FormWindow : public QMainWindow, public Form::View {
+public:
+    FormWindow(Form& form, Binding binding);
+    void changed(Property property) override;
+
+    // The client area, where the controls are.
+    QWidget* clientArea() const { return centralWidget(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void bindTimer(Timer& timer);
+
+    Form& form_;
+    Binding binding_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::vector<std::unique_ptr<Timer::View>> timerViews_;
+    std::vector<std::unique_ptr<MenuItem::View>> menuViews_;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,80 @@
+#include "platform/qt/qt_services.h"
+
+#include "platform/runtime_error.h"
+#include "platform/qt/units.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::qt {
+
+void QtEventLoop::pause(std::int32_t ms)
+{
+    repaints_.flush();
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtEventLoop::runPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventLoop::endProgram()
+{
+    // At once: no handler, no destructor of a window runs after this.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtNotices::show(const std::string& title, const std::string& body, Icon icon)
+{
+    // Lines are joined with carriage returns; a trailing one adds no empty line.
+    QString shown = text(body);
+    if (shown.endsWith(QLatin1Char('\r')))
+        shown.chop(1);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QMessageBox::Icon boxIcon = icon == Icon::Information ? QMessageBox::Information
+        : icon == Icon::Critical                                 ? QMessageBox::Critical
+                                                                 : QMessageBox::NoIcon;
+    QMessageBox box(boxIcon, text(title), shown, QMessageBox::Ok);
+    box.exec();
+}
+
+Bytes QtResources::load(const std::string& type, const std::string& name)
+{
+    QFile file(QStringLiteral(":/") + text(type) + QLatin1Char('/') + text(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(ErrorNumber::ResourceNotFound);
+    const QByteArray content = file.readAll();
+    return Bytes(content.begin(), content.end());
+}
+
+void QtWindows::create(Form& form)
+{
+    windows_.push_back(std::make_unique<FormWindow>(form, Binding{services_(), repaints_}));
+}
+
+void QtWindows::setMousePointer(MousePointer pointer)
+{
+    if (pointer == MousePointer::Default)
+        QGuiApplication::restoreOverrideCursor();
+    else
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+FormWindow* QtWindows::windowOf(const Form& form) const
+{
+    for (const auto& window : windows_)
+        if (window->objectName() == QString::fromStdString(form.name()))
+            return window.get();
+    return nullptr;
+}
+
+} // namespace platform::qt

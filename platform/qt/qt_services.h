@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/repaints.h"
+#include "platform/services.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::qt {
+
+class QtEventLoop : public EventLoop {
+public:
+    explicit QtEventLoop(Repaints& repaints) : repaints_(repaints) {}
+    void pause(std::int32_t ms) override;
+    void runPendingEvents() override;
+    [[noreturn]] void endProgram() override;
+
+private:
+    Repaints& repaints_;
+};
+
+class QtNotices : public Notices {
+public:
+    void show(const std::string& title, const std::string& text, Icon icon) override;
+};
+
+// Resources carried in the program: sounds as ":/WAVE/RESOURCE_ID_101" and so on.
+class QtResources : public Resources {
+public:
+    Bytes load(const std::string& type, const std::string& name) override;
+};
+
+class QtWindows : public Windows {
+public:
+    QtWindows(std::function<Services&()> services, Repaints& repaints) : services_(std::move(services)), repaints_(repaints) {}
+    void create(Form& form) override;
+    void setMousePointer(MousePointer pointer) override;
+    FormWindow* windowOf(const Form& form) const;
+
+private:
+    std::function<Services&()> services_;
+    Repaints& repaints_;
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/controls/form.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The services the machine asks of the system it runs on, each behind a small
+// interface: the program implements them on Qt and X11, the tests on a virtual clock.
+namespace platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    // Holds the one thread for the given time. Everything moved before the pause is on
+    // the screen during it; no event or timer runs.
+    virtual void pause(std::int32_t ms) = 0;
+    // Lets the event loop run the events that are pending now, timer ticks included.
+    virtual void runPendingEvents() = 0;
+    // Ends the program at once: no further handler runs.
+    [[noreturn]] virtual void endProgram() = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform single-precision number in [0, 1).
+    virtual float draw() = 0;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Starts playing a whole RIFF WAVE image and returns at once. The sound playing is
+    // cut off; where no sound can be played, nothing is heard and nothing fails.
+    virtual void play(const Bytes& waveImage) = 0;
+    // Ends the sound playing, if any; plays nothing.
+    virtual void stop() = 0;
+};
+
+// The fields of a display-mode record that the program reads or sets.
+struct DisplayMode {
+    static constexpr std::uint32_t PelsWidth = 0x80000;
+    static constexpr std::uint32_t PelsHeight = 0x100000;
+    std::uint32_t fields = 0;
+    std::uint32_t bitsPerPel = 0;
+    std::uint32_t pelsWidth = 0;
+    std::uint32_t pelsHeight = 0;
+    std::uint32_t displayFrequency = 0;
+};
+
+// The fields of the operating system's version record that the program reads.
+struct VersionRecord {
+    std::uint32_t platformId = 0;
+    std::uint32_t majorVersion = 0;
+    std::uint32_t minorVersion = 0;
+    std::uint32_t buildNumber = 0;
+    std::string csdVersion; // service-pack text
+    std::uint16_t suiteMask = 0;
+    std::uint8_t productType = 0;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+    // The screen's horizontal dots per inch.
+    virtual std::int32_t dotsPerInchX() = 0;
+    // Fills `mode` with display mode number `modeNumber` of the current display and
+    // answers true, or answers false (leaving `mode` alone) past the last mode.
+    virtual bool enumDisplaySettings(std::int32_t modeNumber, DisplayMode& mode) = 0;
+    // Asks for a display mode for this run (flags 0). Width and height 0 ask for the
+    // display's own mode, the one in force before the program changed it. Answers 0
+    // when the mode was set; a refusal changes nothing.
+    virtual std::int32_t changeDisplaySettings(const DisplayMode& mode, std::uint32_t flags) = 0;
+    // Fills the version record and answers 1, or answers 0 when it cannot.
+    virtual std::int32_t versionEx(VersionRecord& record) = 0;
+};
+
+class Notices {
+public:
+    enum class Icon { None, Information, Critical };
+    virtual ~Notices() = default;
+    // A message box with an OK button; returns when the player has closed it.
+    virtual void show(const std::string& title, const std::string& text, Icon icon) = 0;
+};
+
+class Resources {
+public:
+    virtual ~Resources() = default;
+    // A resource carried inside the program, whole; raises ResourceNotFound without it.
+    virtual Bytes load(const std::string& type, const std::string& name) = 0;
+};
+
+class Windows {
+public:
+    enum class MousePointer { Default, Hourglass };
+    virtual ~Windows() = default;
+    // Builds the on-screen side of a window and its controls, hidden until the form is
+    // made visible; from then on it follows every change of the form and its controls.
+    virtual void create(Form& form) = 0;
+    virtual void setMousePointer(MousePointer pointer) = 0;
+};
+
+// Random-access files of fixed-length records in the current directory.
+class RecordFiles {
+public:
+    virtual ~RecordFiles() = default;
+    // Opens the file (creating a missing one, empty), reads record `number` (from 1) of
+    // `length` bytes and closes it. Bytes past the end of the file come back as zeros.
+    virtual Bytes read(const std::string& fileName, std::size_t length, std::int32_t number) = 0;
+    // Opens the file (creating a missing one), writes the record as record `number`
+    // and closes it; the rest of the file stays as it was.
+    virtual void write(const std::string& fileName, const Bytes& record, std::int32_t number) = 0;
+};
+
+// Everything the machine reaches of its platform.
+struct Services {
+    EventLoop& events;
+    RandomSource& random;
+    SoundOutput& sound;
+    Display& display;
+    Notices& notices;
+    Resources& resources;
+    Windows& windows;
+    RecordFiles& files;
+};
+
+// Runs an event handler. A run-time error that the handler does not catch ends the
+// program with the runtime's message, so that nothing runs on after it.
+void dispatch(Services& services, const std::function<void()>& handler);
+
+} // namespace platform
