@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display_switch.h"
+#include "platform/qt/xrandr_backend.h"
+#include "platform/services.h"
+
+namespace platform::qt {
+
+// The display services of the program: the screen's dots per inch from Qt, display
+// modes through XRandR, and the version record of this platform. The dots per inch are
+// read from the primary screen, so the QGuiApplication must exist by then.
+class QtDisplay : public Display {
+public:
+    QtDisplay();
+
+    std::int32_t dotsPerInchX() override;
+    bool enumDisplaySettings(std::int32_t modeNumber, DisplayMode& mode) override;
+    std::int32_t changeDisplaySettings(const DisplayMode& mode, std::uint32_t flags) override;
+    std::int32_t versionEx(VersionRecord& record) override;
+
+private:
+    XrandrBackend backend_;
+    DisplaySwitch switch_;
+};
+
+} // namespace platform::qt
