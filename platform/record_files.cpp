@@ -4,8 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <unistd.h>
 
@@ -31,17 +29,27 @@ ErrorNumber errorOf(int err)
 // access does.
 Bytes readAll(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errno = 0;
-        std::ofstream create(path, std::ios::binary | std::ios::app);
-        if (!create)
+    errno = 0;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in && errno == ENOENT) {
+        std::FILE* created = std::fopen(path.c_str(), "wb");
+        if (!created)
             throw RuntimeError(errorOf(errno));
+        std::fclose(created);
         return {};
     }
-    Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw RuntimeError(ErrorNumber::DeviceIoError);
+    if (!in)
+        throw RuntimeError(errorOf(errno));
+    Bytes content;
+    std::uint8_t buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        content.insert(content.end(), buffer, buffer + got);
+    const bool failed = std::ferror(in) != 0;
+    const int readErrno = errno;
+    std::fclose(in);
+    if (failed)
+        throw RuntimeError(errorOf(readErrno));
     return content;
 }
 
@@ -58,8 +66,7 @@ DirectoryRecordFiles::DirectoryRecordFiles(std::filesystem::path folder) : folde
 
 std::filesystem::path DirectoryRecordFiles::pathOf(const std::string& fileName) const
 {
-    // The program's file names are fixed and carry no folder.
-    return folder_ / std::filesystem::path(fileName).filename();
+    return folder_ / fileName;
 }
 
 Bytes DirectoryRecordFiles::read(const std::string& fileName, std::size_t length, std::int32_t number)

@@ -23,6 +23,10 @@ struct FakeEventLoop::Watched : Timer::View {
     }
 };
 
+FakeEventLoop::FakeEventLoop(std::function<Services&()> services) : services_(std::move(services)) {}
+
+FakeEventLoop::~FakeEventLoop() = default;
+
 void FakeEventLoop::watch(Timer& timer)
 {
     timers_.push_back(std::make_unique<Watched>(*this, timer));

@@ -19,7 +19,8 @@ struct ProgramEnded {};
 // lets pending events run, or while the program sits idle (`idle`).
 class FakeEventLoop : public EventLoop {
 public:
-    explicit FakeEventLoop(std::function<Services&()> services) : services_(std::move(services)) {}
+    explicit FakeEventLoop(std::function<Services&()> services);
+    ~FakeEventLoop() override;
 
     void pause(std::int32_t ms) override;
     void runPendingEvents() override;

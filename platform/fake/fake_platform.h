@@ -2,6 +2,7 @@
 
 #include "platform/fake/fake_event_loop.h"
 #include "platform/fake/fake_services.h"
+#include "platform/controls/kinds.h"
 #include "platform/record_files.h"
 
 #include <filesystem>

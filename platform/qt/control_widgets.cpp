@@ -196,8 +196,8 @@ void OptionWidget::paintEvent(QPaintEvent*)
 
 TextBoxWidget::TextBoxWidget(QWidget* parent, TextBox& box) : QLineEdit(parent)
 {
-    setFont(font(box.font()));
-    setText(text(box.text()));
+    setFont(qt::font(box.font()));
+    setText(qt::text(box.text()));
     if (box.maxLength() > 0)
         setMaxLength(box.maxLength());
     connect(this, &QLineEdit::textEdited, this, [&box](const QString& typed) { box.setText(typed.toStdString()); });

@@ -1,0 +1,77 @@
+#include "machine/player_record.h"
+#include "machine_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+enum class Way { CloseBox, ExitItem };
+
+class Leaving : public MachineTest, public testing::WithParamInterface<Way> {
+protected:
+    void leave()
+    {
+        if (GetParam() == Way::CloseBox)
+            fake.close(*window);
+        else
+            fake.choose(window->mnuexit);
+    }
+};
+
+TEST_P(Leaving, StopsTheSoundSavesThePlayerAsksForTheDisplayBackAndEnds)
+{
+    writeFile("zarno1.dat", machine::encodePlayerRecord({"Ace", 3, 500, 40, 60, 520, 0, 1}));
+    ASSERT_TRUE(start());
+    values.bank = 480;
+    fake.sound.clear();
+
+    leave();
+
+    EXPECT_TRUE(fake.events.ended());
+    EXPECT_EQ(fake.sound.events().size(), 1u);
+    EXPECT_EQ(fake.sound.events()[0].sound, "") << "a stop";
+    // The speed of 0 was made 1 at start-up, and that is what is saved.
+    EXPECT_EQ(fileBytes("zarno1.dat"), machine::encodePlayerRecord({"Ace", 3, 480, 40, 60, 520, 1, 1}));
+    ASSERT_EQ(fake.display.changes.size(), 2u);
+    EXPECT_EQ(fake.display.changes[1].fields, 0x180000u);
+    EXPECT_EQ(fake.display.changes[1].pelsWidth, 0u);
+    EXPECT_EQ(fake.display.changes[1].pelsHeight, 0u);
+}
+
+TEST_P(Leaving, AFailedSaveEndsTheProgramWithoutAskingForTheDisplayBack)
+{
+    ASSERT_TRUE(start());
+    // The save writes through a temporary file beside the player file; a folder in its
+    // way makes the write fail.
+    std::filesystem::create_directory(fake.file("zarno1.dat.new"));
+    const platform::Bytes before = fileBytes("zarno1.dat");
+
+    leave();
+
+    EXPECT_TRUE(fake.events.ended());
+    ASSERT_EQ(fake.notices.shown().size(), 1u);
+    EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '75':\r\rPath/File access error");
+    EXPECT_EQ(fake.display.changes.size(), 1u) << "only start-up's request";
+    EXPECT_EQ(fileBytes("zarno1.dat"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, Leaving, testing::Values(Way::CloseBox, Way::ExitItem),
+                         [](const testing::TestParamInfo<Way>& way) {
+                             return way.param == Way::CloseBox ? "CloseBox" : "ExitItem";
+                         });
+
+TEST_F(MachineTest, TheFirstStartLeavesAFortyByteFileWithTheEmptyTagZerosAndSpeedOne)
+{
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(fileBytes("zarno1.dat").empty()) << "created empty by the load";
+
+    fake.close(*window);
+
+    platform::Bytes expected(40, 0);
+    expected[22] = 1; // speed, after the empty tag (2 bytes) and five 32-bit numbers
+    EXPECT_EQ(fileBytes("zarno1.dat"), expected);
+}
+
+} // namespace

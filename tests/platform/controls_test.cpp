@@ -1,0 +1,63 @@
+#include "platform/controls/kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+class RecordingView : public ControlView {
+public:
+    void changed(Property property) override { seen.push_back(property); }
+    std::vector<Property> seen;
+};
+
+TEST(Controls, AViewHearsOfRealChangesOnly)
+{
+    Label label("LABWIN");
+    RecordingView view;
+    label.attach(&view);
+
+    label.setCaption("No Win");
+    label.setCaption("No Win");
+    label.setVisible(true); // already visible
+    label.setVisible(false);
+    label.setTop(100);
+
+    EXPECT_EQ(view.seen, (std::vector<Property>{Property::Caption, Property::Visible, Property::Geometry}));
+}
+
+TEST(Controls, PressingACommandButtonInCodeRunsItsClickAtOnce)
+{
+    Command3D button("play", 3);
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+
+    button.setValue(true);
+    EXPECT_EQ(clicks, 1);
+    button.setValue(false);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, SelectingAnOptionClearsItsNeighboursAndReportsTheNewValue)
+{
+    Frame3D frame("Frame1");
+    Option3D first("speed", 1), second("speed", 2);
+    frame.addBehind(first);
+    frame.addBehind(second);
+    std::vector<std::pair<int, bool>> clicks;
+    first.onClick = [&](bool v) { clicks.emplace_back(1, v); };
+    second.onClick = [&](bool v) { clicks.emplace_back(2, v); };
+
+    first.setValue(true);
+    second.setValue(true);
+    second.setValue(true); // no change, no click
+
+    EXPECT_FALSE(first.value());
+    EXPECT_TRUE(second.value());
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}}));
+}
+
+} // namespace
