@@ -1,0 +1,80 @@
+# Shared steps of the end-to-end tests: a virtual display of their own, the real
+# program started in a folder of its own, its window found, captured and closed.
+set -euo pipefail
+
+: "${ZARNO:?path of the zarno program}"
+: "${CLOSE_WINDOW:?path of the close_window helper}"
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_display() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the game in folder $1 and sets $window to its main window's id.
+start_game() {
+  (cd "$1" && exec "$ZARNO") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Current Player' | head -n1) \
+    || fail "the main window did not show"
+  # Let the first paint reach the screen.
+  sleep 0.5
+}
+
+capture() { import -window "$window" "$1"; }
+
+# The colour of one pixel as "r,g,b".
+pixel() {
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# True when the pixel is black but for the picture's compression noise.
+dark() {
+  local r g b
+  IFS=, read -r r g b <<<"$(pixel "$1" "$2" "$3")"
+  [ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -lt 40 ]
+}
+
+# How many pixels of the rectangle x,y,w,h are about display yellow (bright red and
+# green, little blue).
+yellow_pixels() {
+  /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -fx 'r>0.75 && g>0.75 && b<0.35 ? 1 : 0' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The leftmost and rightmost column holding display yellow in the rectangle, "l r".
+yellow_extent() {
+  /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -fx 'r>0.75 && g>0.75 && b<0.35 ? 1 : 0' \
+    -trim -format '%[fx:page.x] %[fx:page.x+w-1]' info:
+}
+
+# Waits for the game to end by itself, at most $1 seconds.
+wait_for_end() {
+  for _ in $(seq $(( $1 * 10 ))); do
+    kill -0 "$game_pid" 2>/dev/null || { game_pid=""; return 0; }
+    sleep 0.1
+  done
+  fail "the game did not end"
+}
+
+# A 40-byte player record as hex, one byte after another.
+hex_of() { od -An -v -tx1 "$1" | tr -d ' \n'; }

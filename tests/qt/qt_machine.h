@@ -1,0 +1,49 @@
+#pragma once
+
+#include "machine/zarno.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/qt/qt_services.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <ostream>
+
+// QStrings print as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The machine on real Qt windows under the offscreen platform, with the fake's sound,
+// notices, display and files.
+class QtMachine {
+public:
+    QtMachine() : windows_([this]() -> platform::Services& { return services_; }, repaints_) {}
+
+    static void ensureApplication()
+    {
+        static int argc = 1;
+        static char name[] = "zarno-tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    }
+
+    void start() { window = machine::Main(services_, values); }
+    platform::qt::FormWindow& formWindow() { return *windows_.windowOf(*window); }
+    QWidget& client() { return *formWindow().clientArea(); }
+    // The widget of a control, by its name as the machine names it: "Picture1", "l(3)".
+    QWidget& widget(const QString& name) { return *client().findChild<QWidget*>(name); }
+    platform::qt::Repaints& repaints() { return repaints_; }
+
+    platform::fake::FakePlatform fake;
+    machine::WorkingValues values;
+    std::unique_ptr<machine::zarno> window;
+
+private:
+    platform::qt::Repaints repaints_;
+    platform::qt::QtEventLoop events_{repaints_};
+    platform::qt::QtWindows windows_;
+    platform::Services services_{events_,    fake.random,    fake.sound, fake.display, fake.notices,
+                                 fake.resources, windows_, fake.files};
+};

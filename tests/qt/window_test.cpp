@@ -1,0 +1,135 @@
+#include "qt_machine.h"
+
+#include "platform/qt/units.h"
+
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QtWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { QtMachine::ensureApplication(); }
+    QtWindow() { machine.start(); }
+
+    QImage screen() { return machine.formWindow().clientArea()->grab().toImage(); }
+    // The name of the control the player would hit at this point of the client area.
+    QString hit(int x, int y)
+    {
+        QWidget* widget = machine.client().childAt(x, y);
+        return widget ? widget->objectName() : QStringLiteral("(the window itself)");
+    }
+
+    QtMachine machine;
+};
+
+TEST_F(QtWindow, TheClientAreaHasTheCabinetsSizeAndTheWindowSitsAtTheTopLeft)
+{
+    EXPECT_EQ(machine.client().size(), QSize(643, 445));
+    EXPECT_TRUE(machine.formWindow().isVisible());
+    EXPECT_EQ(machine.formWindow().pos(), QPoint(0, 0));
+    EXPECT_EQ(machine.formWindow().windowTitle(), QStringLiteral("Current Player       "));
+}
+
+TEST_F(QtWindow, ControlsStandAtTheirPlacesInPixels)
+{
+    const std::pair<QString, QRect> places[] = {
+        {"Picture1", {59, 72, 90, 271}},   {"Picture5", {491, 72, 90, 271}}, {"flasher(1)", {0, 0, 90, 90}},
+        {"flasher(3)", {0, 180, 90, 90}},  {"l(1)", {4, 209, 27, 27}},       {"l(20)", {609, 240, 27, 27}},
+        {"payline(1)", {7, 360, 87, 40}},  {"play(6)", {447, 400, 90, 40}},  {"doublebutton", {537, 360, 92, 80}},
+        {"pandouble", {184, 48, 242, 312}}, {"ball(12)", {29, 136, 25, 24}},
+    };
+    for (const auto& [name, rect] : places)
+        EXPECT_EQ(machine.widget(name).geometry(), rect) << name.toStdString();
+}
+
+TEST_F(QtWindow, TheReelWindowsCoverTheRefusalPanelExceptInTheGaps)
+{
+    machine.window->SSPanel1.setVisible(true);
+    EXPECT_EQ(hit(100, 200), "Picture1");
+    EXPECT_EQ(hit(155, 200), "SSPanel1") << "the gap between reels 1 and 2";
+    EXPECT_EQ(hit(375, 200), "SSPanel1") << "the gap between reels 3 and 4";
+    EXPECT_EQ(hit(480, 200), "(the window itself)") << "the panel ends under reel 4";
+}
+
+TEST_F(QtWindow, TheGamblePanelCoversReelThreeAndTheTakeWinButtonLiesBehindCoins)
+{
+    machine.window->pandouble.setVisible(true);
+    machine.window->takewin.setVisible(true);
+    EXPECT_EQ(hit(320, 200), "pandouble");
+    EXPECT_EQ(hit(460, 380), "COINSIN");
+    machine.window->COINSIN.setVisible(false);
+    machine.window->play(6).setVisible(false);
+    EXPECT_EQ(hit(460, 400), "takewin");
+}
+
+TEST_F(QtWindow, ColoursShowAsTheMachineSetsThem)
+{
+    const QImage shot = screen();
+    // Payline 1's panel takes its colour at start-up: 00FFFF as red, green, blue.
+    EXPECT_EQ(shot.pixelColor(4 + 3, 209 + 3), QColor(0x00, 0xFF, 0xFF));
+    EXPECT_EQ(shot.pixelColor(4 + 3, 87 + 3), QColor(0xFF, 0xFF, 0xFF)) << "payline 2's panel, white";
+    machine.window->l(2).setBackColor(0x0000FF);
+    EXPECT_EQ(screen().pixelColor(4 + 3, 87 + 3), QColor(0xFF, 0x00, 0x00));
+}
+
+TEST_F(QtWindow, TheDisplaysUseComicNeueForComicSansMs)
+{
+    EXPECT_EQ(QFontInfo(platform::qt::font(machine.window->PANELBANK.font())).family(), QStringLiteral("Comic Neue"));
+}
+
+TEST_F(QtWindow, AClickReachesItsHandlerOnlyWhileTheButtonIsEnabled)
+{
+    int clicks = 0;
+    machine.window->COINSIN.onClick = [&] { ++clicks; };
+    QTest::mouseClick(&machine.widget("COINSIN"), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    machine.window->COINSIN.setEnabled(false);
+    QTest::mouseClick(&machine.widget("COINSIN"), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtWindow, TheMenuBarOffersTheSixItems)
+{
+    QStringList texts;
+    for (QAction* action : machine.formWindow().menuBar()->actions())
+        texts << action->text();
+    EXPECT_EQ(texts, QStringList({"&about", "&Zero Credit", "&Paytable", "Options", "Quick Credit", "&exit"}));
+}
+
+TEST_F(QtWindow, AnEnabledTimerRunsItsHandlerFromTheEventLoop)
+{
+    int ticks = 0;
+    machine.window->Timer1.onTimer = [&] { ++ticks; };
+    machine.window->Timer1.setInterval(1);
+    machine.window->Timer1.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    machine.window->Timer1.setEnabled(false);
+    const int stopped = ticks;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(QtWindow, EveryPictureTheWindowNamesIsCarriedInTheProgram)
+{
+    std::vector<platform::Picture> pictures{machine.window->picscreen.picture(), machine.window->icon()};
+    for (int reel = 1; reel <= 5; ++reel)
+        pictures.push_back(machine.window->reelStrip(reel).picture());
+    for (int i = 1; i <= 5; ++i)
+        pictures.push_back(machine.window->payline(i).picture());
+    for (int i = 1; i <= 6; ++i)
+        pictures.push_back(machine.window->play(i).picture());
+    for (auto* button : {&machine.window->COINSIN, &machine.window->takewin, &machine.window->doublebutton})
+        pictures.push_back(button->picture());
+    for (std::size_t i = 1; i <= machine.window->ImageList1.count(); ++i)
+        pictures.push_back(machine.window->ImageList1.listImage(static_cast<int>(i)));
+    for (const platform::Picture& picture : pictures)
+        EXPECT_FALSE(platform::qt::pixmap(picture).isNull()) << picture.name;
+    EXPECT_EQ(platform::qt::pixmap(machine.window->picscreen.picture()).size(), QSize(643, 456));
+    EXPECT_EQ(platform::qt::pixmap(machine.window->reel1.picture()).size(), QSize(90, 2430));
+}
+
+} // namespace
