@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace art {
+
+// The ground of every reel cell: a black star field with a small cluster of bright
+// blue stars above the middle. Every cell uses the same field, so that a picture
+// laid over a cell (the turning globe, the empty cell) joins it without a seam.
+QImage starryGround();
+
+} // namespace art
