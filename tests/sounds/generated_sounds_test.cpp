@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ constexpr Expected table[] = {
     {113, 44100, 2, 16, 28},  {114, 22050, 1, 8, 22},   {115, 22050, 1, 8, 23},   {116, 22050, 1, 8, 34},
     {117, 22050, 1, 8, 35},   {118, 22050, 1, 8, 26},
 };
+
+void PrintTo(const Expected& expected, std::ostream* out) { *out << "sound " << expected.number; }
 
 // Each sound is synthesised once for all the tests.
 const Bytes& image(int number) {

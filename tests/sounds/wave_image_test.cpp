@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ struct Damaged {
     const char* what;
     Bytes image;
 };
+
+void PrintTo(const Damaged& damaged, std::ostream* out) { *out << damaged.what; }
 
 class DamagedImage : public testing::TestWithParam<Damaged> {};
 
