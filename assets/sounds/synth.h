@@ -48,10 +48,7 @@ public:
     Mix(std::uint32_t rate, std::uint16_t channels, std::size_t frames)
         : rate_(rate), channels_(channels, std::vector<double>(frames, 0.0)) {}
 
-    std::uint32_t rate() const { return rate_; }
     std::size_t frames() const { return channels_.front().size(); }
-    std::uint16_t channelCount() const { return static_cast<std::uint16_t>(channels_.size()); }
-    const std::vector<double>& channel(std::size_t index) const { return channels_.at(index); }
 
     void add(const Tone& tone) {
         const double end = tone.hold + tone.release;
