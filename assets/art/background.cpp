@@ -12,8 +12,8 @@ namespace {
 constexpr int VisibleHeight = 445; // the window shows no more of the picture
 constexpr QRectF ReelFrame(51.5, 62.5, 537, 288);
 constexpr int DeckTop = 355;
-constexpr qreal CaptionMiddle = 16.5;
-constexpr qreal CaptionPixels = 19;
+constexpr qreal CaptionMiddle = 15.5;
+constexpr qreal CaptionPixels = 21;
 
 QLinearGradient gold(QPointF from, QPointF to)
 {
@@ -31,9 +31,9 @@ void paintRecess(QPainter& painter, const QRect& area)
 {
     const QRectF lip = QRectF(area).adjusted(-1.5, -1.5, 1.5, 1.5);
     QLinearGradient chrome(lip.topLeft(), lip.bottomRight());
-    chrome.setColorAt(0.0, QColor(40, 40, 48));
-    chrome.setColorAt(0.5, QColor(150, 150, 162));
-    chrome.setColorAt(1.0, QColor(250, 250, 255));
+    chrome.setColorAt(0.0, QColor(30, 24, 28));
+    chrome.setColorAt(0.5, QColor(120, 116, 126));
+    chrome.setColorAt(1.0, QColor(206, 204, 214));
     painter.setPen(QPen(QBrush(chrome), 3.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(lip);

@@ -4,8 +4,25 @@
 #include "assets/art/noise.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace art {
+
+namespace {
+
+constexpr double QuiltStep = 30.0; // pixels between the seams of the padded diamonds
+
+// The padding of a club cabinet: diamonds that swell between sunken seams, the upper
+// left of each seam catching the light.
+double quilt(int x, int y)
+{
+    const double u = (x + y) / QuiltStep, v = (x - y) / QuiltStep;
+    const double du = u - std::floor(u), dv = v - std::floor(v);
+    const double swell = std::sin(du * std::numbers::pi) * std::sin(dv * std::numbers::pi);
+    return 0.82 + 0.26 * std::sqrt(swell);
+}
+
+} // namespace
 
 QImage redLacquer(QSize size)
 {
@@ -19,11 +36,11 @@ QImage redLacquer(QSize size)
             const double flake = grain(x, y, 7);
             const double across = (x - halfWidth) / halfWidth;
             const double light = 1.0 - 0.32 * across * across - 0.22 * y / size.height();
-            const double tone = (0.5 * mottle + 0.35 * brush + 0.15 * flake) * light;
+            const double tone = (0.5 * mottle + 0.35 * brush + 0.15 * flake) * light * quilt(x, y);
             Rgb colour = blend(rgb255(52, 0, 6), rgb255(150, 8, 22), smoothStep(0.15, 0.55, tone));
             colour = blend(colour, rgb255(232, 52, 56), smoothStep(0.5, 0.8, tone));
-            if (flake > 0.985)
-                colour = blend(colour, rgb255(255, 170, 150), 0.45);
+            if (flake > 0.994)
+                colour = blend(colour, rgb255(255, 170, 150), 0.3);
             line[x] = qRgb(toByte(colour.r), toByte(colour.g), toByte(colour.b));
         }
     }

@@ -2,7 +2,6 @@
 
 #include "assets/art/cell.h"
 #include "assets/art/noise.h"
-#include "assets/art/sphere.h"
 #include "assets/art/world_map.h"
 
 #include <cmath>
@@ -26,13 +25,15 @@ Rgb landColour(const SpherePoint& p, const WorldMap& map)
     return blend(ground, rgb255(236, 242, 250), map.ice(p.latitude, p.longitude));
 }
 
+} // namespace
+
 SurfacePoint earthSurface(const SpherePoint& p)
 {
     const WorldMap& map = worldMap();
     const double shallows = map.shallows(p.latitude, p.longitude);
     const Rgb ocean = blend(rgb255(10, 44, 138), rgb255(34, 120, 206), shallows * 0.8);
     const double land = smoothStep(0.35, 0.65, map.land(p.latitude, p.longitude));
-    Rgb colour = blend(ocean, landColour(p, map), land);
+    Rgb colour = land > 0.0 ? blend(ocean, landColour(p, map), land) : ocean;
 
     const double cloudiness = fractalNoise(p.x * 3.5 - 7, p.y * 5, p.z * 3.5, 5, 29);
     const double cloud = smoothStep(0.62, 0.8, cloudiness) * 0.7;
@@ -40,20 +41,19 @@ SurfacePoint earthSurface(const SpherePoint& p)
     return {colour, 0.55 * (1.0 - land) * (1.0 - cloud)};
 }
 
-} // namespace
-
-QImage earthImage(int size, double radius, double turnDegrees)
+SphereView earthView(double turnDegrees)
 {
     SphereView view;
     view.tiltDegrees = 20.0;
     view.centreLongitude = RestLongitude - turnDegrees;
     view.atmosphere = rgb255(110, 180, 255);
-    return renderSphere(QSize(size, size), QPointF(size / 2.0, size / 2.0), radius, view, earthSurface);
+    return view;
 }
 
 void paintEarth(QPainter& painter, double turnDegrees)
 {
-    painter.drawImage(0, 0, earthImage(CellSize, Radius, turnDegrees));
+    const QPointF centre(CellSize / 2.0, CellSize / 2.0);
+    painter.drawImage(0, 0, renderSphere(QSize(CellSize, CellSize), centre, Radius, earthView(turnDegrees), earthSurface));
 }
 
 } // namespace art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/art/sphere.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -10,8 +12,10 @@ namespace art {
 // faces the Americas, so that the continents drift from left to right as it grows.
 void paintEarth(QPainter& painter, double turnDegrees);
 
-// The same earth at any size: a transparent square image with the globe of the given
-// radius in its middle.
-QImage earthImage(int size, double radius, double turnDegrees);
+// The earth's surface: oceans, continents, deserts, ice and a few clouds.
+SurfacePoint earthSurface(const SpherePoint& point);
+
+// How the earth is seen when turned by turnDegrees from its rest position.
+SphereView earthView(double turnDegrees);
 
 } // namespace art

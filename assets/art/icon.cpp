@@ -49,7 +49,11 @@ QImage windowIcon()
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(Palette[1]));
         painter.drawEllipse(QPointF(IconSize / 2.0, IconSize / 2.0), GlobeRadius + 1.3, GlobeRadius + 1.3);
-        painter.drawImage(0, 0, earthImage(IconSize, GlobeRadius, ShowEuropeAndAfrica));
+        SphereView view = earthView(ShowEuropeAndAfrica);
+        view.ambient = 0.5; // flat light reads better at this size
+        view.haloStrength = 0.0;
+        const QPointF centre(IconSize / 2.0, IconSize / 2.0);
+        painter.drawImage(0, 0, renderSphere(QSize(IconSize, IconSize), centre, GlobeRadius, view, earthSurface));
     }
 
     QImage icon(IconSize, IconSize, QImage::Format_Indexed8);

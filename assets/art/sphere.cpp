@@ -7,8 +7,8 @@ namespace art {
 
 namespace {
 
-constexpr int SamplesPerSide = 4;
-constexpr double Ambient = 0.13;
+constexpr int SamplesPerSide = 2;     // inside and outside the sphere
+constexpr int EdgeSamplesPerSide = 5; // across its edge
 
 struct Vec {
     double x, y, z;
@@ -48,7 +48,7 @@ SpherePoint onPlanet(Vec normal, const SphereView& view)
 Rgb shade(Vec normal, const SphereView& view, const SurfacePoint& surface)
 {
     const double lit = clamp01(dot(normal, Light));
-    const double light = Ambient + (1.0 - Ambient) * std::pow(lit, 0.75);
+    const double light = view.ambient + (1.0 - view.ambient) * std::pow(lit, 0.75);
     const double highlight = std::pow(std::max(0.0, dot(normal, HalfWay)), 36.0) * surface.shine * 0.75;
     Rgb colour = surface.colour * light + Rgb{highlight, highlight, highlight};
     const double fresnel = std::pow(1.0 - normal.z, 2.2) * view.rimStrength * (0.35 + 0.65 * lit);
@@ -60,27 +60,34 @@ Rgb shade(Vec normal, const SphereView& view, const SurfacePoint& surface)
 QImage renderSphere(QSize size, QPointF centre, double radius, const SphereView& view, const Surface& surface)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    constexpr double SampleWeight = 1.0 / (SamplesPerSide * SamplesPerSide);
     for (int py = 0; py < size.height(); ++py) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         for (int px = 0; px < size.width(); ++px) {
+            // Only pixels on the edge need many samples; elsewhere the picture is smooth.
+            const double nearX = std::clamp(centre.x(), double(px), px + 1.0) - centre.x();
+            const double nearY = std::clamp(centre.y(), double(py), py + 1.0) - centre.y();
+            const double farX = std::max(std::abs(px - centre.x()), std::abs(px + 1.0 - centre.x()));
+            const double farY = std::max(std::abs(py - centre.y()), std::abs(py + 1.0 - centre.y()));
+            const bool onEdge = std::hypot(nearX, nearY) <= radius && std::hypot(farX, farY) >= radius;
+            const int perSide = onEdge ? EdgeSamplesPerSide : SamplesPerSide;
+            const double weight = 1.0 / (perSide * perSide);
             Rgb sum;
             double alpha = 0.0;
-            for (int sy = 0; sy < SamplesPerSide; ++sy) {
-                for (int sx = 0; sx < SamplesPerSide; ++sx) {
-                    const double dx = (px + (sx + 0.5) / SamplesPerSide - centre.x()) / radius;
-                    const double dy = -(py + (sy + 0.5) / SamplesPerSide - centre.y()) / radius;
+            for (int sy = 0; sy < perSide; ++sy) {
+                for (int sx = 0; sx < perSide; ++sx) {
+                    const double dx = (px + (sx + 0.5) / perSide - centre.x()) / radius;
+                    const double dy = -(py + (sy + 0.5) / perSide - centre.y()) / radius;
                     const double d2 = dx * dx + dy * dy;
                     if (d2 <= 1.0) {
                         const Vec normal{dx, dy, std::sqrt(1.0 - d2)};
-                        sum = sum + shade(normal, view, surface(onPlanet(normal, view))) * SampleWeight;
-                        alpha += SampleWeight;
+                        sum = sum + shade(normal, view, surface(onPlanet(normal, view))) * weight;
+                        alpha += weight;
                     } else {
                         const double outside = (std::sqrt(d2) - 1.0) * radius;
                         const double towardLight = 0.55 + 0.45 * clamp01((dx * Light.x + dy * Light.y) / std::sqrt(d2));
                         const double halo = view.haloStrength * towardLight * std::exp(-outside / view.haloWidth);
-                        sum = sum + view.atmosphere * (halo * SampleWeight);
-                        alpha += halo * SampleWeight;
+                        sum = sum + view.atmosphere * (halo * weight);
+                        alpha += halo * weight;
                     }
                 }
             }

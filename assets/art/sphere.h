@@ -32,11 +32,12 @@ struct SphereView {
     double rimStrength = 0.55;
     double haloWidth = 2.0;        // pixels
     double haloStrength = 0.55;
+    double ambient = 0.13; // light on the night side
 };
 
 // A transparent image of the given size showing the sphere of the given radius centred
-// at centre, lit from the upper left, with a soft halo outside its edge. Each pixel
-// averages 4 x 4 samples, so the edge is smooth. Premultiplied ARGB.
+// at centre, lit from the upper left, with a soft halo outside its edge. Pixels on the
+// edge average 5 x 5 samples, so it comes out smooth. Premultiplied ARGB.
 QImage renderSphere(QSize size, QPointF centre, double radius, const SphereView& view, const Surface& surface);
 
 } // namespace art
