@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <algorithm>
 
 namespace art {
@@ -11,7 +10,6 @@ struct Rgb {
 
     friend Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
     friend Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-    friend Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
 };
 
 constexpr Rgb rgb255(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
@@ -28,10 +26,5 @@ inline double smoothStep(double edge0, double edge1, double x)
 }
 
 inline int toByte(double v) { return static_cast<int>(clamp01(v) * 255.0 + 0.5); }
-
-inline QColor toQColor(Rgb c, double alpha = 1.0)
-{
-    return QColor(toByte(c.r), toByte(c.g), toByte(c.b), toByte(alpha));
-}
 
 } // namespace art

@@ -85,11 +85,11 @@ QPainterPath letterQ(const QRectF& box)
 QPainterPath letterK(const QRectF& box)
 {
     const Grid g(box);
-    QPainterPath k = g.box(0.06, 0.0, 0.34, 1.0);
-    k = k.united(g.box(0.0, 0.0, 0.48, 0.11)).united(g.box(0.0, 0.89, 0.48, 0.11));
-    k = k.united(g.bar({0.34, 0.66}, {0.86, 0.03}, 0.26).intersected(g.box(0.0, 0.0, 1.0, 1.0)));
+    QPainterPath k = g.box(0.06, 0.0, 0.32, 1.0);
+    k = k.united(g.box(0.0, 0.0, 0.46, 0.11)).united(g.box(0.0, 0.89, 0.48, 0.11));
+    k = k.united(g.bar({0.38, 0.68}, {0.92, 0.03}, 0.23).intersected(g.box(0.0, 0.0, 1.0, 1.0)));
     k = k.united(g.bar({0.46, 0.4}, {0.88, 0.97}, 0.3).intersected(g.box(0.0, 0.0, 1.0, 1.0)));
-    k = k.united(g.box(0.6, 0.0, 0.4, 0.11)).united(g.box(0.62, 0.89, 0.4, 0.11));
+    k = k.united(g.box(0.64, 0.0, 0.36, 0.11)).united(g.box(0.62, 0.89, 0.4, 0.11));
     return k.simplified();
 }
 

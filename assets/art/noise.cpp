@@ -29,8 +29,6 @@ double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
-} // namespace
-
 double valueNoise(double x, double y, double z, std::uint32_t seed)
 {
     const double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z);
@@ -44,6 +42,8 @@ double valueNoise(double x, double y, double z, std::uint32_t seed)
     }
     return lerp(plane[0], plane[1], tz);
 }
+
+} // namespace
 
 double fractalNoise(double x, double y, double z, int octaves, std::uint32_t seed)
 {

@@ -4,11 +4,9 @@
 
 namespace art {
 
-// Smooth value noise in three dimensions, in [0, 1]. Three dimensions let a sphere's
-// surface be textured without a seam at the date line.
-double valueNoise(double x, double y, double z, std::uint32_t seed);
-
-// Several octaves of value noise, each twice as fine and half as strong; in [0, 1].
+// Smooth value noise in several octaves, each twice as fine and half as strong; in
+// [0, 1]. Three dimensions let a sphere's surface be textured without a seam at the
+// date line.
 double fractalNoise(double x, double y, double z, int octaves, std::uint32_t seed);
 
 // A repeatable number in [0, 1) for an integer position, for fine grain.
