@@ -26,7 +26,10 @@ public:
         static int argc = 1;
         static char name[] = "zarno-tests";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        // Never destroyed: Qt's own objects made during the tests (the test mouse, for
+        // one) must not outlive the application at exit.
+        static QApplication* application = new QApplication(argc, argv);
+        (void)application;
     }
 
     void start() { window = machine::Main(services_, values); }
