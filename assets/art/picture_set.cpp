@@ -5,6 +5,7 @@
 #include "assets/art/globe_frames.h"
 #include "assets/art/icon.h"
 #include "assets/art/strip_pictures.h"
+#include "assets/art/substitute_frames.h"
 #include "reels/reel_strips.h"
 
 #include <QDir>
@@ -31,6 +32,8 @@ std::vector<Picture> allPictures()
     for (int frame = 1; frame <= GlobeFrames; ++frame)
         pictures.push_back({QStringLiteral("imagelist1_%1.png").arg(twoDigits(frame)), trueColour(globeFrame(frame))});
     pictures.push_back({QStringLiteral("imagelist1_%1.png").arg(twoDigits(GlobeFrames + 1)), trueColour(emptyCell())});
+    for (int frame = 1; frame <= SubstituteFrames; ++frame)
+        pictures.push_back({QStringLiteral("imagelist2_%1.png").arg(twoDigits(frame)), trueColour(substituteFrame(frame))});
     for (const ButtonFace& face : buttonFaces())
         pictures.push_back({face.name + QStringLiteral(".png"), trueColour(paintButtonFace(face))});
     pictures.push_back({QStringLiteral("icon.png"), windowIcon()});

@@ -58,7 +58,9 @@ void paintBandedPlanet(QPainter& painter)
     painter.drawImage(0, 0, renderSphere(QSize(CellSize, CellSize), CellCentre, 38.0, view, bandedSurface));
 }
 
-void paintBluePlanet(QPainter& painter)
+void paintBluePlanet(QPainter& painter) { paintBluePlanet(painter, CellCentre, BluePlanetRadius); }
+
+void paintBluePlanet(QPainter& painter, QPointF centre, double radius)
 {
     SphereView view;
     view.tiltDegrees = -10.0;
@@ -67,7 +69,7 @@ void paintBluePlanet(QPainter& painter)
     view.rimStrength = 0.75;
     view.haloWidth = 1.6;
     view.haloStrength = 0.8;
-    painter.drawImage(0, 0, renderSphere(QSize(CellSize, CellSize), CellCentre, 42.0, view, blueSurface));
+    painter.drawImage(0, 0, renderSphere(QSize(CellSize, CellSize), centre, radius, view, blueSurface));
 }
 
 } // namespace art

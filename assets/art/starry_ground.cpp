@@ -14,7 +14,6 @@ constexpr QColor Night(2, 2, 8);
 constexpr int FaintStars = 46;
 constexpr int BrightStars = 5;
 constexpr int ClusterStars = 8;
-constexpr QPointF ClusterCentre(46.0, 26.0);
 
 // A star as a soft dot: a solid core fading out to its glow radius.
 void paintStar(QPainter& painter, QPointF at, qreal glowRadius, const QColor& colour)
@@ -71,12 +70,12 @@ QImage starryGround()
         paintSparkle(painter, at, random.uniform(3.0, 4.5), colour);
     }
     for (int i = 0; i < ClusterStars; ++i) {
-        const QPointF at = ClusterCentre + QPointF(random.uniform(-9, 9), random.uniform(-6, 6));
+        const QPointF at = StarClusterCentre + QPointF(random.uniform(-9, 9), random.uniform(-6, 6));
         const qreal size = random.uniform(1.3, 2.6);
         paintStar(painter, at, size * 1.8, QColor(70, 130, 255, 200));
         paintStar(painter, at, size * 0.7, QColor(215, 235, 255));
     }
-    paintSparkle(painter, ClusterCentre, 6.0, QColor(150, 195, 255));
+    paintSparkle(painter, StarClusterCentre, 6.0, QColor(150, 195, 255));
     return ground;
 }
 

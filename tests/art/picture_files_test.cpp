@@ -25,6 +25,8 @@ std::map<QString, QSize> expectedFiles()
         files[QStringLiteral("button_play%1.png").arg(n)] = {87, 38};
     for (int n = 1; n <= 21; ++n)
         files[QStringLiteral("imagelist1_%1.png").arg(n, 2, 10, QLatin1Char('0'))] = {90, 90};
+    for (int n = 1; n <= 28; ++n)
+        files[QStringLiteral("imagelist2_%1.png").arg(n, 2, 10, QLatin1Char('0'))] = {90, 90};
     return files;
 }
 
