@@ -20,6 +20,7 @@ struct WorkingValues {
     std::int16_t speed = 0;        // 1, 2, 4, 8 or 10; 1 the fastest
     std::int16_t wincounteron = 0; // 1 = on
     std::string playerfile;        // the current player's file
+    std::int32_t tunesecs = 0;     // the last win tune's length in whole seconds
 
     playerrec rec;                  // the one buffer a player file is read or written through
     std::int32_t screendpi = 0;     // the screen's dots per inch, read at start-up

@@ -24,6 +24,13 @@ void zarno::connectHandlers()
 {
     onQueryUnload = [this] { Form_QueryUnload(); };
     mnuexit.onClick = [this] { mnuexit_Click(); };
+    mnuquickcredit.onClick = [this] { mnuquickcredit_Click(); };
+    mnuzerocredit.onClick = [this] { mnuzerocredit_Click(); };
+    COINSIN.onClick = [this] { COINSIN_Click(); };
+    for (int i = 1; i <= 5; ++i)
+        payline(i).onClick = [this, i] { payline_Click(i); };
+    for (int i = 1; i <= 6; ++i)
+        play(i).onClick = [this, i] { play_Click(i); };
 }
 
 std::unique_ptr<zarno> Main(platform::Services& services, WorkingValues& values)

@@ -6,6 +6,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/kinds.h"
 #include "platform/services.h"
+#include "reels/line_tables.h"
 
 #include <array>
 #include <memory>
@@ -29,6 +30,17 @@ public:
     void ChangeRes(float width, float height);
     // Called at exit with two empty values, which count as 0: the display's own mode.
     void RestoreRes(float width = 0, float height = 0);
+
+    // Credits, lines and bets.
+    void COINSIN_Click();
+    void mnuquickcredit_Click();
+    void mnuzerocredit_Click();
+    void payline_Click(int Index);
+    void play_Click(int Index);
+
+    // One whole game: the spin-start reset, five stops drawn and scored, the pays,
+    // booking and payout control, the reel scroll; it returns when the game has run.
+    void stopreel1();
 
     void playsound(int n) { sounds.playsound(svc.sound, n); }
     void stopsound() { sounds.stopsound(svc.sound); }
@@ -87,6 +99,20 @@ public:
     // The game state of the window.
     std::int16_t linesplayed = 0;
     std::int16_t betperline = 0;
+    std::int16_t flashphase = 0;
+    reels::LineTables scores;   // the tables of the last game's scoring
+    reels::ReelTable reelstop{}; // the stops drawn, by reel
+    std::array<std::int32_t, 6> reeltop{}; // the strips' resting Tops, by reel
+    std::int32_t spinwin = 0;
+    reels::PaylineTable winline{};
+    reels::PaylineTable wincount{};
+    std::int16_t countstep = 0;
+    std::int16_t tightmode = 0; // the payout control, for the run
+    std::int32_t counted = 0;
+    std::int16_t freespins = 0;
+    std::int16_t freespinsplayed = 0;
+    std::int32_t featurewin = 0;
+    std::int32_t lastfeaturewin = 0;
 
     SoundStore sounds;
 
@@ -95,6 +121,16 @@ public:
     platform::Image& reelStrip(int reel);
 
 private:
+    std::int16_t stake() const;
+    void refreshCredit();
+    void lockButtons();
+    void unlockButtons();
+    void spinStartReset();
+    void drawStop(int reel);
+    bool endspin();
+    bool payoutControlVoids();
+    void normalEnd();
+    void reelScroll();
     void layOut();
     void connectHandlers();
     void nudgeHighlightCells();

@@ -198,8 +198,12 @@ void zarno::layOut()
     for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timerwincounter, &Timerrespin})
         addTimer(*timer);
 
+    // The globe turning and the empty cell; the substitute's picture sequence.
+    const auto numbered = [](const char* list, int i) { return list + std::string(i < 10 ? "_0" : "_") + std::to_string(i); };
     for (int i = 1; i <= 21; ++i)
-        ImageList1.add((i < 10 ? "imagelist1_0" : "imagelist1_") + std::to_string(i));
+        ImageList1.add(numbered("imagelist1", i));
+    for (int i = 1; i <= 28; ++i)
+        ImageList2.add(numbered("imagelist2", i));
 
     for (MenuItem* item : {&mnuabout, &mnuzerocredit, &mnuptble, &mnuplayer, &mnuquickcredit, &mnuexit})
         addMenuItem(*item);

@@ -74,6 +74,8 @@ FakeEventLoop::Watched* FakeEventLoop::nextDue(std::int64_t until)
 void FakeEventLoop::runPendingEvents()
 {
     ++eventRuns_;
+    if (atEventRun)
+        atEventRun(eventRuns_);
     std::deque<std::function<void()>> events;
     events.swap(posted_);
     for (auto& event : events)

@@ -38,6 +38,10 @@ public:
     // An event (a click, a menu choice) that the loop takes at its next chance.
     void post(std::function<void()> event) { posted_.push_back(std::move(event)); }
 
+    // Called at every point where a handler lets pending events run, with the number of
+    // that point (1, 2, ...): a test acts there as the player would.
+    std::function<void(int)> atEventRun;
+
     // Timers are watched from the moment their window is created.
     void watch(Timer& timer);
 

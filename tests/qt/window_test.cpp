@@ -124,8 +124,9 @@ TEST_F(QtWindow, EveryPictureTheWindowNamesIsCarriedInTheProgram)
         pictures.push_back(machine.window->play(i).picture());
     for (auto* button : {&machine.window->COINSIN, &machine.window->takewin, &machine.window->doublebutton})
         pictures.push_back(button->picture());
-    for (std::size_t i = 1; i <= machine.window->ImageList1.count(); ++i)
-        pictures.push_back(machine.window->ImageList1.listImage(static_cast<int>(i)));
+    for (const platform::PictureList* list : {&machine.window->ImageList1, &machine.window->ImageList2})
+        for (std::size_t i = 1; i <= list->count(); ++i)
+            pictures.push_back(list->listImage(static_cast<int>(i)));
     for (const platform::Picture& picture : pictures)
         EXPECT_FALSE(platform::qt::pixmap(picture).isNull()) << picture.name;
     EXPECT_EQ(platform::qt::pixmap(machine.window->picscreen.picture()).size(), QSize(643, 456));

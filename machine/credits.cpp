@@ -1,0 +1,131 @@
+#include "machine/zarno.h"
+#include "platform/checked.h"
+#include "reels/paylines.h"
+
+#include <string>
+
+// What the player does to the credit before and between games: coins, Quick Credit,
+// Zero Credit, the lines played and the bet per line, whose press starts a game.
+namespace machine {
+
+using platform::checked::add;
+using platform::checked::mul;
+using platform::checked::sub;
+
+namespace {
+
+constexpr std::int32_t CoinCredits = 20;
+constexpr std::int32_t QuickCredits = 5000;
+constexpr std::int32_t QuickCreditLimit = 50000;
+constexpr std::int16_t LinesOfPlayButton[5] = {1, 5, 10, 15, 20};
+constexpr std::int16_t BetOfButton[6] = {1, 2, 3, 5, 10, 20};
+
+} // namespace
+
+std::int16_t zarno::stake() const
+{
+    return mul(linesplayed, betperline);
+}
+
+void zarno::refreshCredit()
+{
+    PANELBANK.setCaption(std::to_string(wv.bank));
+}
+
+void zarno::lockButtons()
+{
+    COINSIN.setEnabled(false);
+    for (int i = 1; i <= 6; ++i)
+        play(i).setEnabled(false);
+    for (int i = 1; i <= 5; ++i)
+        payline(i).setEnabled(false);
+}
+
+void zarno::unlockButtons()
+{
+    for (int i = 1; i <= 6; ++i)
+        play(i).setEnabled(true);
+    for (int i = 1; i <= 5; ++i)
+        payline(i).setEnabled(true);
+    COINSIN.setEnabled(true);
+}
+
+void zarno::COINSIN_Click()
+{
+    SSPanel1.setVisible(false);
+    wv.bank = add(wv.bank, CoinCredits);
+    wv.totalinvested = add(wv.totalinvested, CoinCredits);
+    refreshCredit();
+}
+
+void zarno::mnuquickcredit_Click()
+{
+    if (freespins > 0)
+        return;
+    stopsound();
+    if (add(wv.bank, QuickCredits) <= QuickCreditLimit) {
+        wv.bank = add(wv.bank, QuickCredits);
+        wv.totalinvested = add(wv.totalinvested, QuickCredits);
+        refreshCredit();
+    } else {
+        svc.notices.show("ZARNO VORI",
+                         "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)",
+                         platform::Notices::Icon::Information);
+    }
+}
+
+void zarno::mnuzerocredit_Click()
+{
+    stopsound();
+    wv.totalinvested = sub(wv.totalinvested, wv.bank);
+    wv.bank = 0;
+    refreshCredit();
+}
+
+void zarno::payline_Click(int Index)
+{
+    if (Index >= 1 && Index <= 5)
+        linesplayed = LinesOfPlayButton[Index - 1];
+    for (int n = 1; n <= 20; ++n)
+        l(n).setBackColor(reels::paylinecolour(n));
+    for (int n = linesplayed + 1; n <= 20; ++n) {
+        l(n).setBackColor(0xFFFFFF);
+        l(n).setVisible(true);
+    }
+    for (int cell = 1; cell <= 15; ++cell)
+        flasher(cell).setVisible(false);
+}
+
+void zarno::play_Click(int Index)
+{
+    stopsound();
+    if (freespins == 0)
+        counted = 0;
+    lockButtons();
+    if (freespinsplayed >= freespins) {
+        if (Index >= 1 && Index <= 6)
+            betperline = BetOfButton[Index - 1];
+        if (stake() > wv.bank) {
+            playsound(107);
+            SSPanel1.setVisible(true);
+            betperline = 0;
+            unlockButtons();
+            return;
+        }
+    }
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    Timer4.setEnabled(false);
+    if (freespins == 0) {
+        doublebutton.setVisible(true);
+        LABWIN.setCaption("");
+        Timerwincounter.setEnabled(false);
+    }
+    scores.scatterpos.fill(0);
+    wincount.fill(0);
+    stopreel1();
+    svc.events.runPendingEvents();
+    unlockButtons();
+}
+
+} // namespace machine

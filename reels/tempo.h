@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The tempo of the machine: every pause of the game's animations, in ms, in one place.
+namespace reels::tempo {
+
+// The reel scroll pauses `speed` ms longer on slower reel speeds.
+constexpr std::int32_t allReelsRun(std::int16_t speed) { return speed + 4; }
+// Phase 2..5: the next reel runs to its stop while the reel before settles.
+constexpr std::int32_t reelRunsIn(std::int16_t speed, int phase) { return speed + 2 * phase + 2; }
+constexpr std::int32_t lastReelSettles(std::int16_t speed) { return speed + 14; }
+
+} // namespace reels::tempo
