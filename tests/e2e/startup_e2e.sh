@@ -26,7 +26,7 @@ done
 # CREDIT shows "0": one narrow figure of display yellow at the display's left edge.
 read -r left right <<<"$(yellow_extent "$shot" 80 $((menu + 25)) 130 27)"
 width=$(( right - left + 1 ))
-[ "$width" -ge 6 ] && [ "$width" -le 16 ] || fail "CREDIT is $width pixels wide, not one figure"
+[ "$width" -ge 5 ] && [ "$width" -le 11 ] || fail "CREDIT is $width pixels wide, not one figure"
 [ "$left" -le 2 ] || fail "CREDIT starts $left pixels into its display"
 
 "$CLOSE_WINDOW" "$window"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A whole game on the real window: COINS, then BET 1 on one line. The CREDIT display
+# falls by the stake, LAST BET shows 1, the five strips come to rest on whole cells of
+# their strip pictures, and the player file written at exit holds the game's totals.
+. "$(dirname "$0")/lib.sh"
+: "${PICTURES:?folder of the generated pictures}"
+
+start_display
+mkdir "$work/game"
+start_game "$work/game"
+shot="$work/before.png"
+capture "$shot"
+menu=$(( $(identify -format '%h' "$shot") - 445 ))
+
+click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
+click_at 492 380 # COINS
+sleep 0.5
+click_at 50 420  # BET 1
+sleep 5          # the whole scroll at the fastest speed takes about two seconds
+
+shot="$work/after.png"
+capture "$shot"
+cp "$shot" "${E2E_SHOTS:-/tmp}/zarno-game.png" 2>/dev/null || true
+# CREDIT shows 19: two figures.
+read -r left right <<<"$(yellow_extent "$shot" 80 $((menu + 25)) 130 27)"
+[ $(( right - left + 1 )) -ge 13 ] && [ $(( right - left + 1 )) -le 24 ] || fail "CREDIT is $(( right - left + 1 )) pixels wide, not two figures"
+# LAST BET shows 1: one narrow figure in the middle of its display.
+read -r left right <<<"$(yellow_extent "$shot" 467 $((menu + 25)) 104 27)"
+[ $(( right - left + 1 )) -le 11 ] || fail "LAST BET is $(( right - left + 1 )) pixels wide"
+
+# Each reel window shows three whole cells of its strip: the picture rows of some stop.
+lefts=(59 167 275 383 491)
+for reel in 1 2 3 4 5; do
+  /usr/bin/convert "$shot" -crop "90x270+${lefts[reel-1]}+$((menu + 72))" +repage "$work/window$reel.png"
+  found=""
+  for stop in $(seq 1 22); do
+    /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stop))" +repage "$work/cells.png"
+    differing=$(compare -metric AE "$work/window$reel.png" "$work/cells.png" null: 2>&1 || true)
+    if [ "${differing%% *}" = "0" ]; then found=$stop; break; fi
+  done
+  [ -n "$found" ] || fail "reel $reel does not rest on whole cells"
+  echo "reel $reel rests at stop $found"
+done
+
+"$CLOSE_WINDOW" "$window"
+wait_for_end 10
+record=$(hex_of "$work/game/zarno1.dat")
+le32() { local h=${record:$1:8}; echo $(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} )); }
+[ "$(le32 4)" -eq 1 ] || fail "games played: $(le32 4)"
+bank=$(le32 12); won=$(le32 20)
+[ "$(le32 28)" -eq 1 ] || fail "total wagered: $(le32 28)"
+[ "$(le32 36)" -eq 20 ] || fail "total invested: $(le32 36)"
+[ $(( bank - won )) -eq 19 ] || fail "bank $bank with $won won"
+echo "game end-to-end: passed"
