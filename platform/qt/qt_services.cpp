@@ -7,18 +7,21 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace platform::qt {
 
+// The pause counts from the moment it is asked for: painting the moves before it takes
+// part of it, so that the machine's tempo stays as its pauses set it.
 void QtEventLoop::pause(std::int32_t ms)
 {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     repaints_.flush();
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    std::this_thread::sleep_until(until);
 }
 
 void QtEventLoop::runPendingEvents()

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 namespace platform::qt {
 
-// The widgets changed since the last pause. A pause holds the one thread, so whatever
-// moved before it is painted at once, widget by widget, rather than left to the event
-// loop that will not run during the pause.
+// Bringing the screen up to date before a pause. A pause holds the one thread, so
+// whatever moved before it must be painted then, not left to an event loop that does
+// not run during the pause.
 class Repaints {
 public:
-    void mark(QWidget* widget);
+    // The widget changed: it is painted at the next flush or event-loop run.
+    void mark(QWidget* widget) { widget->update(); }
+    // Paints every changed widget of every window now, in one pass per window.
     void flush();
-
-private:
-    std::vector<QPointer<QWidget>> dirty_;
 };
 
 } // namespace platform::qt

@@ -37,7 +37,7 @@ public:
     QWidget& client() { return *formWindow().clientArea(); }
     // The widget of a control, by its name as the machine names it: "Picture1", "l(3)".
     QWidget& widget(const QString& name) { return *client().findChild<QWidget*>(name); }
-    platform::qt::Repaints& repaints() { return repaints_; }
+    platform::qt::QtEventLoop& events() { return events_; }
 
     platform::fake::FakePlatform fake;
     machine::WorkingValues values;

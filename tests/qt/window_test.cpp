@@ -113,6 +113,37 @@ TEST_F(QtWindow, AnEnabledTimerRunsItsHandlerFromTheEventLoop)
     EXPECT_EQ(ticks, stopped);
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(QtWindow, AMoveIsPaintedBeforeThePauseThatFollowsIt)
+{
+    QCoreApplication::processEvents();
+    PaintCounter reelWindow(machine.widget("Picture1"));
+    PaintCounter untouched(machine.widget("Picture2"));
+
+    machine.window->reel1.setTop(-1350);
+    machine.events().pause(0);
+
+    EXPECT_EQ(reelWindow.paints, 1);
+    EXPECT_EQ(untouched.paints, 0);
+    EXPECT_EQ(machine.client().grab().toImage().pixelColor(59 + 45, 72 + 45),
+              platform::qt::pixmap(machine.window->reel1.picture()).toImage().pixelColor(45, 90 + 45))
+        << "the window shows the strip one cell further on";
+}
+
 TEST_F(QtWindow, EveryPictureTheWindowNamesIsCarriedInTheProgram)
 {
     std::vector<platform::Picture> pictures{machine.window->picscreen.picture(), machine.window->icon()};

@@ -1,0 +1,69 @@
+// Reel scroll on the real window: the wall time of whole games at each reel speed,
+// divided by the sum of the pauses the games asked for. The pauses are the floor:
+// painting each move must add as little as possible to them. Run under an X display
+// (see scroll.sh); prints a table.
+#include "machine/zarno.h"
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The program's event loop, adding up the pauses asked of it.
+class CountingEventLoop : public platform::EventLoop {
+public:
+    explicit CountingEventLoop(platform::EventLoop& real) : real_(real) {}
+    void pause(std::int32_t ms) override
+    {
+        paused += ms;
+        real_.pause(ms);
+    }
+    void runPendingEvents() override { real_.runPendingEvents(); }
+    void endProgram() override { real_.endProgram(); }
+    std::int64_t paused = 0;
+
+private:
+    platform::EventLoop& real_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    platform::qt::QtPlatform qt;
+    platform::Services& real = qt.services();
+    CountingEventLoop counting(real.events);
+    platform::Services services{counting,       real.random,    real.sound, real.display, real.notices,
+                                real.resources, real.windows,   real.files};
+    machine::WorkingValues values;
+    const auto window = machine::Main(services, values);
+    QCoreApplication::processEvents();
+
+    constexpr int Games = 8;
+    std::printf("%-6s %12s %12s %8s\n", "speed", "wall (ms)", "pauses (ms)", "ratio");
+    for (int speed : {1, 2, 4, 8, 10}) {
+        values.speed = static_cast<std::int16_t>(speed);
+        std::vector<double> ratios;
+        double wallSum = 0, pausedSum = 0;
+        for (int game = 0; game < Games; ++game) {
+            values.bank = 1000;
+            counting.paused = 0;
+            const auto started = std::chrono::steady_clock::now();
+            window->play(1).setValue(true);
+            const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            ratios.push_back(wall / static_cast<double>(counting.paused));
+            wallSum += wall;
+            pausedSum += static_cast<double>(counting.paused);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%-6d %12.1f %12.1f %8.3f\n", speed, wallSum / Games, pausedSum / Games, ratios[Games / 2]);
+    }
+    std::fflush(stdout);
+    return 0;
+}
