@@ -31,6 +31,10 @@ void zarno::connectHandlers()
         payline(i).onClick = [this, i] { payline_Click(i); };
     for (int i = 1; i <= 6; ++i)
         play(i).onClick = [this, i] { play_Click(i); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+    Timer4.onTimer = [this] { Timer4_Timer(); };
+    Timerwincounter.onTimer = [this] { Timerwincounter_Timer(); };
 }
 
 std::unique_ptr<zarno> Main(platform::Services& services, WorkingValues& values)

@@ -42,6 +42,12 @@ public:
     // booking and payout control, the reel scroll; it returns when the game has run.
     void stopreel1();
 
+    // The win presentation: winning lines, the globe and the planet, the count-up.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer4_Timer();
+    void Timerwincounter_Timer();
+
     void playsound(int n) { sounds.playsound(svc.sound, n); }
     void stopsound() { sounds.stopsound(svc.sound); }
 
@@ -113,6 +119,10 @@ public:
     std::int16_t freespinsplayed = 0;
     std::int32_t featurewin = 0;
     std::int32_t lastfeaturewin = 0;
+    std::int16_t showline = 0;    // the winning payline on show
+    std::int16_t showticks = 0;   // its ticks on show so far
+    std::int16_t scatterframe = 0; // the globe's last frame, carried from game to game
+    std::int16_t subsframe = 0;    // the planet's last frame, likewise
 
     SoundStore sounds;
 

@@ -98,7 +98,8 @@ void FakeEventLoop::idle(std::int64_t ms)
         posted_.pop_front();
         dispatch(services_(), event);
     }
-    while (Watched* w = nextDue(until)) {
+    // A handler that runs past the end of the idle time ends it.
+    while (Watched* w = now_ < until ? nextDue(until) : nullptr) {
         if (w->due > now_)
             now_ = w->due;
         tick(*w);

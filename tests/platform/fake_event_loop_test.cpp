@@ -85,7 +85,9 @@ TEST_F(VirtualTime, AHandlerThatPausesLongerThanItsIntervalIsNotRunInsideItself)
     fake.events.idle(300);
 
     EXPECT_EQ(deepest, 1);
-    EXPECT_EQ(ticks, (decltype(ticks){{"fast", 1}, {"fast", 151}, {"fast", 301}}));
+    // The second tick runs past the idle time's end, which ends it.
+    EXPECT_EQ(ticks, (decltype(ticks){{"fast", 1}, {"fast", 151}}));
+    EXPECT_EQ(fake.events.now(), 301);
 }
 
 TEST_F(VirtualTime, PostedEventsRunAtTheNextEventRun)
