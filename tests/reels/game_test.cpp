@@ -237,10 +237,11 @@ TEST_F(GameTest, WhileTightAWinOfTwoAndAHalfStakesIsTakenBackAndDrawnAgain)
     EXPECT_EQ(values.totalwon, 1000);
     EXPECT_EQ(window->reelstop[1], NoWin[0]);
     EXPECT_EQ(window->LABWIN.caption(), "No Win");
-    // The voided outcome's runs are still marked: the line presentation starts and
-    // finds nothing won.
-    EXPECT_TRUE(window->Timer1.enabled());
+    // The voided outcome's runs are still counted, but no payline is marked as won: the
+    // line presentation started for them stops at its first tick.
+    EXPECT_EQ(window->wincount[3], 2);
     EXPECT_EQ(window->winline[3], 0);
+    EXPECT_FALSE(window->Timer1.enabled());
     // Only the outcome played out scrolls: five reel stops.
     const std::vector<std::string> played = fake.sound.played();
     EXPECT_EQ(std::count(played.begin(), played.end(), "RESOURCE_ID_113"), 5);
