@@ -4,6 +4,7 @@
 // (see scroll.sh); prints a table.
 #include "machine/zarno.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/random_source.h"
 
 #include <QApplication>
 
@@ -36,7 +37,8 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    platform::qt::QtPlatform qt;
+    platform::SeededRandom random;
+    platform::qt::QtPlatform qt(random);
     platform::Services& real = qt.services();
     CountingEventLoop counting(real.events);
     platform::Services services{counting,       real.random,    real.sound, real.display, real.notices,

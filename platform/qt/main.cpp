@@ -1,22 +1,8 @@
-#include "machine/zarno.h"
-#include "platform/qt/qt_platform.h"
-
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
+#include "platform/qt/program.h"
+#include "platform/random_source.h"
 
 int main(int argc, char* argv[])
 {
-    // Without a display Qt would abort; say what is missing instead.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
-        std::fputs("zarno needs a graphical display: set DISPLAY (for example run it under Xvfb, see README.md).\n",
-                   stderr);
-        return 1;
-    }
-    QApplication application(argc, argv);
-    platform::qt::QtPlatform platform;
-    machine::WorkingValues values;
-    const auto window = machine::Main(platform.services(), values);
-    return QApplication::exec();
+    platform::SeededRandom random;
+    return platform::qt::runProgram(argc, argv, random);
 }

@@ -3,22 +3,21 @@
 #include "platform/qt/qt_display.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_output.h"
-#include "platform/random_source.h"
 #include "platform/record_files.h"
 
 namespace platform::qt {
 
-// The whole platform of the program: make one after the QApplication.
+// The whole platform of the program: make one after the QApplication. The program
+// draws from a SeededRandom; a test build of it may hand in a source of its own.
 class QtPlatform {
 public:
-    QtPlatform();
+    explicit QtPlatform(RandomSource& random);
     Services& services() { return services_; }
     QtWindows& windows() { return windows_; }
 
 private:
     Repaints repaints_;
     QtEventLoop events_;
-    SeededRandom random_;
     QtSoundOutput sound_;
     QtDisplay display_;
     QtNotices notices_;

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# A whole game on the real window: COINS, then BET 1 on one line. The CREDIT display
-# falls by the stake, LAST BET shows 1, the five strips come to rest on whole cells of
-# their strip pictures, and the player file written at exit holds the game's totals.
+# A whole game on the real window: COINS, then BET 1 on one line, in the test build
+# whose stops are known (a game without a win). The CREDIT display falls by the stake,
+# LAST BET shows 1, the five strips come to rest on whole cells of their strip pictures
+# at the game's stops, and the player file written at exit holds the game's totals.
 . "$(dirname "$0")/lib.sh"
 : "${PICTURES:?folder of the generated pictures}"
+ZARNO=${ZARNO_SCRIPTED:?the test build}
+stops=(2 3 2 2 2)
+export ZARNO_TEST_STOPS="$(IFS=,; echo "${stops[*]}")"
 
 start_display
 mkdir "$work/game"
@@ -28,18 +32,14 @@ read -r left right <<<"$(yellow_extent "$shot" 80 $((menu + 25)) 130 27)"
 read -r left right <<<"$(yellow_extent "$shot" 467 $((menu + 25)) 104 27)"
 [ $(( right - left + 1 )) -le 11 ] || fail "LAST BET is $(( right - left + 1 )) pixels wide"
 
-# Each reel window shows three whole cells of its strip: the picture rows of some stop.
+# Each reel window shows exactly three whole cells of its strip picture from its stop.
 lefts=(59 167 275 383 491)
 for reel in 1 2 3 4 5; do
+  stop=${stops[reel-1]}
   /usr/bin/convert "$shot" -crop "90x270+${lefts[reel-1]}+$((menu + 72))" +repage "$work/window$reel.png"
-  found=""
-  for stop in $(seq 1 22); do
-    /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stop))" +repage "$work/cells.png"
-    differing=$(compare -metric AE "$work/window$reel.png" "$work/cells.png" null: 2>&1 || true)
-    if [ "${differing%% *}" = "0" ]; then found=$stop; break; fi
-  done
-  [ -n "$found" ] || fail "reel $reel does not rest on whole cells"
-  echo "reel $reel rests at stop $found"
+  /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stop))" +repage "$work/cells.png"
+  differing=$(compare -metric AE "$work/window$reel.png" "$work/cells.png" null: 2>&1 || true)
+  [ "${differing%% *}" = "0" ] || fail "reel $reel does not rest on cells $stop to $((stop + 2)): $differing pixels differ"
 done
 
 "$CLOSE_WINDOW" "$window"
@@ -47,8 +47,8 @@ wait_for_end 10
 record=$(hex_of "$work/game/zarno1.dat")
 le32() { local h=${record:$1:8}; echo $(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} )); }
 [ "$(le32 4)" -eq 1 ] || fail "games played: $(le32 4)"
-bank=$(le32 12); won=$(le32 20)
+[ "$(le32 12)" -eq 19 ] || fail "bank: $(le32 12)"
+[ "$(le32 20)" -eq 0 ] || fail "total won: $(le32 20)"
 [ "$(le32 28)" -eq 1 ] || fail "total wagered: $(le32 28)"
 [ "$(le32 36)" -eq 20 ] || fail "total invested: $(le32 36)"
-[ $(( bank - won )) -eq 19 ] || fail "bank $bank with $won won"
 echo "game end-to-end: passed"

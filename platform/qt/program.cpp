@@ -1,0 +1,28 @@
+#include "platform/qt/program.h"
+
+#include "machine/zarno.h"
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::qt {
+
+int runProgram(int argc, char* argv[], RandomSource& random)
+{
+    // Without a display Qt would abort; say what is missing instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::fputs("zarno needs a graphical display: set DISPLAY (for example run it under Xvfb, see README.md).\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QtPlatform platform(random);
+    machine::WorkingValues values;
+    const auto window = machine::Main(platform.services(), values);
+    return QApplication::exec();
+}
+
+} // namespace platform::qt

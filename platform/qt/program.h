@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace platform::qt {
+
+// Starts the machine on Qt with the given source of random draws and runs its event
+// loop until the program ends.
+int runProgram(int argc, char* argv[], RandomSource& random);
+
+} // namespace platform::qt

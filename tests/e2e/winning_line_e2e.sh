@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A winning game on the real window, in the test build whose stops are known: ten
+# paylines at one credit, runs of three on paylines 7 and 10. Payline 7 is shown first,
+# its segments drawn in its colour (pure red) in the gaps between the reels and beside
+# them, blinking against its number panel.
+. "$(dirname "$0")/lib.sh"
+ZARNO=${ZARNO_SCRIPTED:?the test build}
+export ZARNO_TEST_STOPS="1,1,21,18,1"
+
+start_display
+mkdir "$work/game"
+start_game "$work/game"
+shot="$work/before.png"
+capture "$shot"
+menu=$(( $(identify -format '%h' "$shot") - 445 ))
+click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
+click_at 492 380 # COINS
+sleep 0.3
+click_at 227 380 # PLAY 10
+sleep 0.3
+click_at 50 420  # BET 1
+
+# Payline 7's segments lie on the bottom row (y 4440 twips, pixel 296): the left stub,
+# the gaps between reels 1 and 2 and between 4 and 5, and the right stub.
+# Frames are taken as fast as they can be until both phases were seen.
+drawn=0 blank=0
+for i in $(seq 1 80); do
+  [ "$drawn" -gt 0 ] && [ "$blank" -gt 0 ] && break
+  capture "$work/frame$i.png"
+  if [ "$(pixel "$work/frame$i.png" 43 $((menu + 296)))" = "255,0,0" ]; then
+    for x in 155 480 595; do
+      [ "$(pixel "$work/frame$i.png" "$x" $((menu + 296)))" = "255,0,0" ] || fail "segment at $x missing in frame $i"
+    done
+    drawn=$((drawn + 1))
+    cp "$work/frame$i.png" "${E2E_SHOTS:-/tmp}/zarno-winning-line.png" 2>/dev/null || true
+  else
+    blank=$((blank + 1))
+  fi
+done
+[ "$drawn" -gt 0 ] || fail "payline 7 was never drawn"
+[ "$blank" -gt 0 ] || fail "payline 7 never blinked off"
+echo "winning line end-to-end: passed ($drawn frames drawn, $blank blank)"
