@@ -31,6 +31,8 @@ void zarno::connectHandlers()
         payline(i).onClick = [this, i] { payline_Click(i); };
     for (int i = 1; i <= 6; ++i)
         play(i).onClick = [this, i] { play_Click(i); };
+    takewin.onClick = [this] { takewin_Click(); };
+    Timerrespin.onTimer = [this] { Timerrespin_Timer(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
     Timer4.onTimer = [this] { Timer4_Timer(); };

@@ -42,6 +42,10 @@ public:
     // booking and payout control, the reel scroll; it returns when the game has run.
     void stopreel1();
 
+    // The free games: the next game pressed from code, and the feature's TAKE WIN.
+    void Timerrespin_Timer();
+    void takewin_Click();
+
     // The win presentation: winning lines, the globe and the planet, the count-up.
     void Timer1_Timer();
     void Timer2_Timer();
@@ -123,6 +127,8 @@ public:
     std::int16_t showticks = 0;   // its ticks on show so far
     std::int16_t scatterframe = 0; // the globe's last frame, carried from game to game
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
+    bool gameRunning = false;      // between a game's start and its end
+    bool takewinHeld = false;      // a TAKE WIN press made while a free game ran
 
     SoundStore sounds;
 
@@ -139,6 +145,10 @@ private:
     void drawStop(int reel);
     bool endspin();
     bool payoutControlVoids();
+    bool featureInProgress() const { return freespinsplayed < freespins; }
+    void featureTrigger();
+    void featureStep();
+    void showGameButtons(bool shown);
     void normalEnd();
     void reelScroll();
     void layOut();

@@ -70,7 +70,8 @@ bool zarno::endspin()
 
     reelScroll();
 
-    // Three or more scatters start the free games here.
+    if (scores.scattercount >= 3)
+        featureTrigger();
 
     if (spinwin > 0) {
         const reels::WinTune tune = reels::winTune(spinwin);
@@ -83,8 +84,10 @@ bool zarno::endspin()
     }
     svc.events.runPendingEvents();
 
-    // A free game in progress ends with the feature's own step instead.
-    normalEnd();
+    if (featureInProgress())
+        featureStep();
+    else
+        normalEnd();
     return false;
 }
 

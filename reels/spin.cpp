@@ -2,6 +2,8 @@
 #include "reels/reel_strips.h"
 #include "reels/scoring.h"
 
+#include <utility>
+
 // The start of every game: the screen and the tables of the last game cleared, then
 // five stops drawn and scored, reel by reel.
 namespace machine {
@@ -19,6 +21,7 @@ constexpr bool reel1ShowsSubstitute(int stop) { return stop >= 19 && stop <= 21;
 
 void zarno::stopreel1()
 {
+    gameRunning = true;
     // A voided outcome is drawn again at once, as often as needed, within this game.
     do {
         spinStartReset();
@@ -28,6 +31,11 @@ void zarno::stopreel1()
             reeltop[static_cast<std::size_t>(reel)] = -1350 * reelstop[static_cast<std::size_t>(reel)];
         }
     } while (endspin());
+    gameRunning = false;
+    // A TAKE WIN press made while this free game ran acts now that the game is booked,
+    // if the feature still offers it.
+    if (std::exchange(takewinHeld, false) && takewin.visible() && takewin.enabled())
+        takewin_Click();
 }
 
 void zarno::spinStartReset()
