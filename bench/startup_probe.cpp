@@ -3,7 +3,7 @@
 // one second later; then closes the window as a window manager would.
 // Usage: startup_probe PROGRAM (run in the folder where the player files should be).
 // Prints: "<ms to window> <kB resident at window> <kB resident after 1 s>".
-#include <X11/Xlib.h>
+#include "tests/e2e/close_request.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,18 +24,6 @@ long residentKilobytes(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
-}
-
-void closeWindow(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 } // namespace
@@ -73,7 +61,7 @@ int main(int argc, char* argv[])
     const long atWindow = residentKilobytes(game);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long settled = residentKilobytes(game);
-    closeWindow(display, window);
+    requestClose(display, window);
     int status = 0;
     waitpid(game, &status, 0);
     std::printf("%.1f %ld %ld\n", ms, atWindow, settled);

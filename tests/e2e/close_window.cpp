@@ -1,6 +1,6 @@
-// Asks a window to close as a window manager does when its close box is pressed: a
-// WM_DELETE_WINDOW client message. Usage: close_window WINDOW_ID (on $DISPLAY).
-#include <X11/Xlib.h>
+// Closes a window by its close box, as a player would. Usage: close_window WINDOW_ID
+// (on $DISPLAY).
+#include "close_request.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,16 +16,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    requestClose(display, std::strtoul(argv[1], nullptr, 0));
     XCloseDisplay(display);
     return 0;
 }

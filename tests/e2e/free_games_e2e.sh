@@ -17,10 +17,6 @@ printf '\x00\x00\x00\x00\x00\x00\xe8\x03\x00\x00\x00\x00\x00\x00\xa0\x86\x01\x00
   >"$work/game/zarno1.dat"
 head -c 14 /dev/zero >>"$work/game/zarno1.dat"
 start_game "$work/game"
-shot="$work/before.png"
-capture "$shot"
-menu=$(( $(identify -format '%h' "$shot") - 445 ))
-click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 click_at 403 380 # PLAY 20
 sleep 0.3
 click_at 50 420  # BET 1
@@ -42,10 +38,7 @@ cp "$work/now.png" "${E2E_SHOTS:-/tmp}/zarno-free-games-end.png" 2>/dev/null || 
 
 "$CLOSE_WINDOW" "$window"
 wait_for_end 10
-record=$(hex_of "$work/game/zarno1.dat")
-le32() { local h=${record:$1:8}; echo $(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} )); }
-[ "$(le32 4)" -eq 1 ] || fail "games played: $(le32 4)"
-[ "$(le32 12)" -eq 1080 ] || fail "bank: $(le32 12)"
-[ "$(le32 20)" -eq 100 ] || fail "total won: $(le32 20)"
-[ "$(le32 28)" -eq 100020 ] || fail "total wagered: $(le32 28)"
+# The feature books as one game: the stake once, the total once.
+totals=$(player_totals "$work/game/zarno1.dat")
+[ "$totals" = "1 1080 100 100020 1000 " ] || fail "the player file holds games, bank, won, wagered, invested: $totals"
 echo "free games end-to-end: passed"

@@ -12,11 +12,6 @@ export ZARNO_TEST_STOPS="$(IFS=,; echo "${stops[*]}")"
 start_display
 mkdir "$work/game"
 start_game "$work/game"
-shot="$work/before.png"
-capture "$shot"
-menu=$(( $(identify -format '%h' "$shot") - 445 ))
-
-click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 click_at 492 380 # COINS
 sleep 0.5
 click_at 50 420  # BET 1
@@ -44,11 +39,7 @@ done
 
 "$CLOSE_WINDOW" "$window"
 wait_for_end 10
-record=$(hex_of "$work/game/zarno1.dat")
-le32() { local h=${record:$1:8}; echo $(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} )); }
-[ "$(le32 4)" -eq 1 ] || fail "games played: $(le32 4)"
-[ "$(le32 12)" -eq 19 ] || fail "bank: $(le32 12)"
-[ "$(le32 20)" -eq 0 ] || fail "total won: $(le32 20)"
-[ "$(le32 28)" -eq 1 ] || fail "total wagered: $(le32 28)"
-[ "$(le32 36)" -eq 20 ] || fail "total invested: $(le32 36)"
+# One game, 19 credits left, nothing won, 1 wagered, 20 put in.
+totals=$(player_totals "$work/game/zarno1.dat")
+[ "$totals" = "1 19 0 1 20 " ] || fail "the player file holds games, bank, won, wagered, invested: $totals"
 echo "game end-to-end: passed"

@@ -30,7 +30,8 @@ start_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts the game in folder $1 and sets $window to its main window's id.
+# Starts the game in folder $1; sets $window to its main window's id and $menu to the
+# height of its menu bar, above the client area where the controls are.
 start_game() {
   (cd "$1" && exec "$ZARNO") >"$work/game.log" 2>&1 &
   game_pid=$!
@@ -38,9 +39,14 @@ start_game() {
     || fail "the main window did not show"
   # Let the first paint reach the screen.
   sleep 0.5
+  capture "$work/started.png"
+  menu=$(( $(identify -format '%h' "$work/started.png") - 445 ))
 }
 
 capture() { import -window "$window" "$1"; }
+
+# Clicks at a point of the client area, in pixels.
+click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 
 # The colour of one pixel as "r,g,b".
 pixel() {
@@ -78,3 +84,14 @@ wait_for_end() {
 
 # A 40-byte player record as hex, one byte after another.
 hex_of() { od -An -v -tx1 "$1" | tr -d ' \n'; }
+
+# The five totals of a player file whose name is empty: games played, bank, total won,
+# total wagered and total invested, as decimal numbers on one line.
+player_totals() {
+  local record field h
+  record=$(hex_of "$1")
+  for field in 0 1 2 3 4; do
+    h=${record:$((4 + 8 * field)):8}
+    printf '%d ' "$(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} ))"
+  done
+}

@@ -16,7 +16,6 @@ shot="$work/start.png"
 capture "$shot"
 cp "$shot" "${E2E_SHOTS:-/tmp}/zarno-start.png" 2>/dev/null || true
 # Inside the client area: the menu bar lies above it.
-menu=$(( $(identify -format '%h' "$shot") - 445 ))
 # The background's black reel areas show in the three rows above each reel window.
 for x in 100 210 320 430 535; do
   dark "$shot" "$x" $((menu + 70)) || fail "the reel area above $x,72: $(pixel "$shot" "$x" $((menu + 70)))"

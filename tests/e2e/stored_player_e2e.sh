@@ -16,7 +16,6 @@ start_game "$work/ace"
 [ "$(xdotool getwindowname "$window")" = "Current Player       Ace" ] || fail "caption: '$(xdotool getwindowname "$window")'"
 shot="$work/ace.png"
 capture "$shot"
-menu=$(( $(identify -format '%h' "$shot") - 445 ))
 # CREDIT shows "500": three figures of display yellow.
 read -r left right <<<"$(yellow_extent "$shot" 80 $((menu + 25)) 130 27)"
 width=$(( right - left + 1 ))

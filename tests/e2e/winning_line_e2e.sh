@@ -10,10 +10,6 @@ export ZARNO_TEST_STOPS="1,1,21,18,1"
 start_display
 mkdir "$work/game"
 start_game "$work/game"
-shot="$work/before.png"
-capture "$shot"
-menu=$(( $(identify -format '%h' "$shot") - 445 ))
-click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 click_at 492 380 # COINS
 sleep 0.3
 click_at 227 380 # PLAY 10
