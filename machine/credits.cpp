@@ -92,8 +92,10 @@ void zarno::payline_Click(int Index)
         l(n).setBackColor(0xFFFFFF);
         l(n).setVisible(true);
     }
-    for (int cell = 1; cell <= 15; ++cell)
-        flasher(cell).setVisible(false);
+    // The blink phase counts the cells here and is left at 16: the winning-line
+    // presentation's next tick is a phase-0 tick.
+    for (flashphase = 1; flashphase <= 15; ++flashphase)
+        flasher(flashphase).setVisible(false);
 }
 
 void zarno::play_Click(int Index)

@@ -17,8 +17,6 @@ public:
     Bytes read(const std::string& fileName, std::size_t length, std::int32_t number) override;
     void write(const std::string& fileName, const Bytes& record, std::int32_t number) override;
 
-    const std::filesystem::path& folder() const { return folder_; }
-
 private:
     std::filesystem::path pathOf(const std::string& fileName) const;
 

@@ -30,9 +30,6 @@ public:
         return *items_[static_cast<std::size_t>(index - First)];
     }
 
-    static constexpr int first() { return First; }
-    static constexpr int last() { return First + static_cast<int>(N) - 1; }
-
 private:
     std::array<std::unique_ptr<T>, N> items_;
 };

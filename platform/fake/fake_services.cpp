@@ -120,7 +120,6 @@ std::int32_t FakeDisplay::versionEx(VersionRecord& record)
 
 void FakeWindows::create(Form& form)
 {
-    created_.push_back(&form);
     for (Timer* timer : form.timers())
         watch_(*timer);
 }

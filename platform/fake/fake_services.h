@@ -104,11 +104,9 @@ public:
     void create(Form& form) override;
     void setMousePointer(MousePointer pointer) override { pointer_ = pointer; }
     MousePointer mousePointer() const { return pointer_; }
-    const std::vector<Form*>& created() const { return created_; }
 
 private:
     std::function<void(Timer&)> watch_;
-    std::vector<Form*> created_;
     MousePointer pointer_ = MousePointer::Hourglass;
 };
 

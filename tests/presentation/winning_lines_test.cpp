@@ -73,6 +73,19 @@ TEST_F(WinningLines, PanelAndCellsBlinkAgainstTheSegments)
     EXPECT_FALSE(window->flasher(cellOf(5, 4)).visible()) << "beyond the run: untouched";
 }
 
+TEST_F(WinningLines, APlayPressMakesTheNextTickAPhaseZeroTick)
+{
+    mark(5, 3);
+    startShowing(20);
+    tick(); // phase 0: the next would be phase 1
+    ASSERT_FALSE(window->Lineflash(1).visible());
+    fake.click(window->payline(5));
+    EXPECT_EQ(window->flashphase, 16);
+    tick();
+    EXPECT_FALSE(window->Lineflash(1).visible()) << "phase 0 again, not the toggle's 1";
+    EXPECT_TRUE(window->Timer1.enabled()) << "the presentation goes on";
+}
+
 TEST_F(WinningLines, TheSegmentsTakeTheLinesOwnStrokesAndColour)
 {
     mark(20, 2);
