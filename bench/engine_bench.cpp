@@ -1,5 +1,6 @@
-// Games per second on one core: five stops drawn, the reels scored and the scatter and
-// played paylines paid at one credit per line, as a game does without its animation.
+// Games per second on one core: the tables cleared, five stops drawn, the reels scored
+// and the scatter and played paylines paid at one credit per line, as a game does
+// without its animation.
 #include "bench/game_draw.h"
 #include "platform/random_source.h"
 #include "reels/pays.h"
@@ -17,9 +18,14 @@ void BM_Game(benchmark::State& state)
     const auto linesplayed = static_cast<int>(state.range(0));
     platform::SeededRandom random(Seed);
     std::int64_t won = 0;
+    // The window's tables, cleared before each game as the window clears them.
+    reels::LineTables tables;
     for (auto _ : state) {
+        tables.scatterpos.fill(0);
+        tables.subspos.fill(0);
+        tables.scattercount = 0;
+        tables.clearLines();
         const auto stops = bench::drawStops(random);
-        reels::LineTables tables;
         for (int reel = 1; reel <= reels::ReelCount; ++reel)
             reels::scoreReel(tables, reel, stops[static_cast<std::size_t>(reel)]);
         std::int32_t spinwin = reels::scatterPay(tables, BetPerLine * linesplayed);

@@ -1,5 +1,8 @@
 #include "reels/line_tables.h"
 
+#include <cstring>
+#include <utility>
+
 namespace reels {
 
 PaylineTable& LineTables::table(Symbol lineSymbol)
@@ -22,11 +25,25 @@ const PaylineTable& LineTables::table(Symbol lineSymbol) const
     }
 }
 
+namespace {
+
+// Zero vectors written one by one: as a loop, the compiler would turn them into a block
+// fill whose narrower writes the vector reads of scoring cannot be served from.
+template <std::size_t... Vector>
+void clearVectors(std::byte* at, std::index_sequence<Vector...>)
+{
+    constexpr TableVector zero{};
+    (std::memcpy(at + Vector * sizeof zero, &zero, sizeof zero), ...);
+}
+
+} // namespace
+
 void LineTables::clearLines()
 {
-    for (Symbol s : {Symbol::ten, Symbol::jack, Symbol::queen, Symbol::king, Symbol::rocket, Symbol::dish,
-                     Symbol::planet, Symbol::shuttle})
-        table(s).fill(0);
+    // The symbol tables with their padding, in the whole vectors in which scoring reads
+    // them back, so that its reads are served from these writes without waiting.
+    clearVectors(reinterpret_cast<std::byte*>(this) + SymbolTablesOffset,
+                 std::make_index_sequence<SymbolTables.size() * TableStride / sizeof(TableVector)>{});
     subsline.fill(0);
 }
 
