@@ -3,6 +3,7 @@
 #include "platform/checked.h"
 #include "reels/pay_table.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace reels {
@@ -12,38 +13,41 @@ using platform::checked::mul;
 
 namespace {
 
-// The code sums 0..63 that name a run, as bits: one look per symbol tells whether a
-// payline holds any run, and most paylines hold none.
-constexpr std::uint64_t makeRunSums()
-{
-    std::uint64_t sums = 0;
-    for (int sum = 0; sum < 64; ++sum)
-        if (runOf(sum) > 0)
-            sums |= std::uint64_t{1} << sum;
-    return sums;
-}
-
-constexpr bool everyRunSumBelow64()
+// Every code sum that names a run lies below 64, so a sum is looked up once clamped to
+// 0..63; 63 itself names no run and stands for every larger (or negative) sum.
+constexpr int SumCount = 64;
+constexpr bool everyRunSumBelow63()
 {
     for (int sum = INT16_MIN; sum <= INT16_MAX; ++sum)
-        if (runOf(sum) > 0 && (sum < 0 || sum >= 64))
+        if (runOf(sum) > 0 && (sum < 0 || sum >= SumCount - 1))
             return false;
     return true;
 }
+static_assert(everyRunSumBelow63());
 
-constexpr std::uint64_t RunSums = makeRunSums();
-static_assert(everyRunSumBelow64());
-
-constexpr bool namesRun(std::int16_t sum)
+std::size_t clampedSum(std::int16_t sum)
 {
-    return static_cast<std::uint16_t>(sum) < 64 && ((RunSums >> sum) & 1) != 0;
+    return std::min<std::size_t>(static_cast<std::uint16_t>(sum), SumCount - 1);
 }
+
+// For each clamped code sum, 1 when it names a run: one look per symbol tells whether a
+// payline holds any run, and most paylines hold none.
+constexpr std::array<std::uint8_t, SumCount> makeNamesRun()
+{
+    std::array<std::uint8_t, SumCount> names{};
+    for (int sum = 0; sum < SumCount; ++sum)
+        names[static_cast<std::size_t>(sum)] = runOf(sum) > 0 ? 1 : 0;
+    return names;
+}
+
+constexpr auto NamesRun = makeNamesRun();
 
 bool holdsRun(const LineTables& t, std::size_t line)
 {
-    return namesRun(t.tenline[line]) | namesRun(t.jackline[line]) | namesRun(t.queenline[line]) |
-           namesRun(t.kingline[line]) | namesRun(t.rocketline[line]) | namesRun(t.dishline[line]) |
-           namesRun(t.planetline[line]) | namesRun(t.shuttleline[line]);
+    unsigned runs = 0;
+    for (const auto table : SymbolTables)
+        runs |= NamesRun[clampedSum((t.*table)[line])];
+    return runs != 0;
 }
 
 } // namespace
