@@ -14,25 +14,41 @@ using platform::checked::mul;
 
 namespace {
 
-// With the reel codes 8, 7, 6, 10 and 20, a code sum names a run exactly when it lies
-// in 15..51 and ends in 1 or 5: eight sums are then tested at once, in the lanes of a
-// vector, without a look-up per sum.
-constexpr int FirstRunSum = 15;
-constexpr int LastRunSum = 51;
-constexpr bool inRunRange(int sum) { return sum >= FirstRunSum && sum <= LastRunSum; }
-constexpr bool endsAsRun(int sum) { return sum % 10 == 1 || sum % 10 == 5; }
+// The code sums that name a run, worked out from runOf: a payline's eight sums are
+// compared with each of them at once, in the lanes of a vector, without a look-up per
+// sum. Every other sum, negative and large ones too, names none.
+constexpr int SumsBelow = 64;
 
-constexpr bool runSumsFollowTheRule()
+constexpr bool noRunSumAtOrAbove(int bound)
 {
     for (int sum = INT16_MIN; sum <= INT16_MAX; ++sum)
-        if ((runOf(sum) > 0) != (inRunRange(sum) && endsAsRun(sum)))
+        if (runOf(sum) > 0 && (sum < 0 || sum >= bound))
             return false;
     return true;
 }
-static_assert(runSumsFollowTheRule());
+static_assert(noRunSumAtOrAbove(SumsBelow));
 
-// A payline's eight code sums in pay order, one to a lane, read as unsigned so that a
-// negative sum falls outside the run range.
+constexpr std::size_t countRunSums()
+{
+    std::size_t count = 0;
+    for (int sum = 0; sum < SumsBelow; ++sum)
+        count += runOf(sum) > 0 ? 1 : 0;
+    return count;
+}
+
+constexpr std::array<std::uint16_t, countRunSums()> makeRunSums()
+{
+    std::array<std::uint16_t, countRunSums()> sums{};
+    std::size_t n = 0;
+    for (int sum = 0; sum < SumsBelow; ++sum)
+        if (runOf(sum) > 0)
+            sums[n++] = static_cast<std::uint16_t>(sum);
+    return sums;
+}
+
+constexpr auto RunSums = makeRunSums();
+
+// A payline's eight code sums in pay order, one to a lane.
 using Sums = std::uint16_t __attribute__((vector_size(16)));
 static_assert(sizeof(Sums) / sizeof(std::uint16_t) == PayOrder.size());
 
@@ -46,8 +62,9 @@ Sums sumsInPayOrder(const LineTables& t, std::size_t line)
 
 bool anyNamesRun(Sums sums)
 {
-    const Sums lastDigits = sums % 10;
-    const auto runs = (sums - FirstRunSum <= LastRunSum - FirstRunSum) & ((lastDigits == 1) | (lastDigits == 5));
+    Sums runs{};
+    for (std::uint16_t runSum : RunSums)
+        runs |= static_cast<Sums>(sums == runSum);
     std::uint64_t halves[2];
     std::memcpy(halves, &runs, sizeof halves);
     return (halves[0] | halves[1]) != 0;
@@ -55,7 +72,7 @@ bool anyNamesRun(Sums sums)
 
 // The run of each sum that names one (0 for the others) and the pay of each run of each
 // symbol in pay order, looked up rather than switched on.
-constexpr int SumCount = LastRunSum + 2; // every larger sum looks up the last, no run
+constexpr int SumCount = SumsBelow; // every larger sum looks up the last, no run
 
 constexpr std::array<std::uint8_t, SumCount> makeRunBySum()
 {
