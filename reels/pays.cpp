@@ -4,6 +4,7 @@
 #include "reels/pay_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -16,17 +17,21 @@ namespace {
 
 // The code sums that name a run, worked out from runOf: a payline's eight sums are
 // compared with each of them at once, in the lanes of a vector, without a look-up per
-// sum. Every other sum, negative and large ones too, names none.
+// sum. All of them lie in 0..SumsBelow - 1, checked over every other 16-bit sum in
+// slices that stay within clang's limit on one constant evaluation.
 constexpr int SumsBelow = 64;
 
-constexpr bool noRunSumAtOrAbove(int bound)
+constexpr bool noRunSumIn(int first, int last)
 {
-    for (int sum = INT16_MIN; sum <= INT16_MAX; ++sum)
-        if (runOf(sum) > 0 && (sum < 0 || sum >= bound))
+    for (int sum = first; sum <= last; ++sum)
+        if (runOf(sum) > 0)
             return false;
     return true;
 }
-static_assert(noRunSumAtOrAbove(SumsBelow));
+static_assert(noRunSumIn(INT16_MIN, -16385));
+static_assert(noRunSumIn(-16384, -1));
+static_assert(noRunSumIn(SumsBelow, 16383));
+static_assert(noRunSumIn(16384, INT16_MAX));
 
 constexpr std::size_t countRunSums()
 {
@@ -70,14 +75,13 @@ bool anyNamesRun(Sums sums)
     return (halves[0] | halves[1]) != 0;
 }
 
-// The run of each sum that names one (0 for the others) and the pay of each run of each
-// symbol in pay order, looked up rather than switched on.
-constexpr int SumCount = SumsBelow; // every larger sum looks up the last, no run
-
-constexpr std::array<std::uint8_t, SumCount> makeRunBySum()
+// The run of each sum that names one (0 for the others; a sum at or above SumsBelow
+// looks up the last, which names none) and the pay of each run of each symbol in pay
+// order, looked up rather than switched on.
+constexpr std::array<std::uint8_t, SumsBelow> makeRunBySum()
 {
-    std::array<std::uint8_t, SumCount> runs{};
-    for (int sum = 0; sum < SumCount; ++sum)
+    std::array<std::uint8_t, SumsBelow> runs{};
+    for (int sum = 0; sum < SumsBelow; ++sum)
         runs[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(runOf(sum));
     return runs;
 }
@@ -109,7 +113,7 @@ LinePay payLine(const LineTables& tables, int line, std::int16_t betperline)
         return pay;
     const bool substituted = tables.subsline[static_cast<std::size_t>(line)] > 0;
     for (std::size_t i = 0; i < PayOrder.size(); ++i) {
-        const std::int16_t run = RunBySum[std::min<std::size_t>(sums[i], SumCount - 1)];
+        const std::int16_t run = RunBySum[std::min<std::size_t>(sums[i], SumsBelow - 1)];
         const std::int32_t m = Multipliers[i][static_cast<std::size_t>(run)];
         const std::int32_t credits = mul<std::int32_t>(betperline, m);
         pay.credits = add(pay.credits, credits);
