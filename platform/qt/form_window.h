@@ -20,6 +20,7 @@ public:
 
     // The client area, where the controls are.
     QWidget* clientArea() const { return centralWidget(); }
+    const Form& form() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -75,7 +75,7 @@ void QtWindows::setMousePointer(MousePointer pointer)
 FormWindow* QtWindows::windowOf(const Form& form) const
 {
     for (const auto& window : windows_)
-        if (window->objectName() == QString::fromStdString(form.name()))
+        if (&window->form() == &form)
             return window.get();
     return nullptr;
 }
