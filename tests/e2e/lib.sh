@@ -37,9 +37,14 @@ start_game() {
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Current Player' | head -n1) \
     || fail "the main window did not show"
-  # Let the first paint reach the screen.
-  sleep 0.5
+  # The first paint has reached the screen once two captures in a row agree.
   capture "$work/started.png"
+  for _ in $(seq 25); do
+    sleep 0.2
+    capture "$work/again.png"
+    [ "$(compare -metric AE "$work/started.png" "$work/again.png" null: 2>&1 || true)" = "0" ] && break
+    mv "$work/again.png" "$work/started.png"
+  done
   menu=$(( $(identify -format '%h' "$work/started.png") - 445 ))
 }
 
