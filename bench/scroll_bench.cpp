@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     platform::Services& real = qt.services();
     CountingEventLoop counting(real.events);
     platform::Services services{counting,       real.random,    real.sound, real.display, real.notices,
-                                real.resources, real.windows,   real.files};
+                                real.resources, real.windows,   real.files, real.registry, real.programs};
     machine::WorkingValues values;
     const auto window = machine::Main(services, values);
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@ namespace platform {
 std::string standardMessage(ErrorNumber number)
 {
     switch (number) {
+    case ErrorNumber::InvalidProcedureCall: return "Invalid procedure call or argument";
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::Overflow: return "Overflow";
     case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";

@@ -8,6 +8,7 @@ namespace platform {
 
 // The run-time errors the program can raise, numbered as the runtime numbers them.
 enum class ErrorNumber : std::int32_t {
+    InvalidProcedureCall = 5,
     TypeMismatch = 13,
     Overflow = 6,
     SubscriptOutOfRange = 9,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,52 @@ public:
     virtual void write(const std::string& fileName, const Bytes& record, std::int32_t number) = 0;
 };
 
+// The system's registry of settings: keys under a few roots, each holding named values
+// of a type. The three calls answer Success or one of the failure codes.
+class Registry {
+public:
+    using Key = std::uint32_t;
+    static constexpr Key LocalMachine = 0x80000002;
+
+    static constexpr std::int32_t Success = 0;
+    static constexpr std::int32_t NotFound = 2;      // no such key or value
+    static constexpr std::int32_t AccessDenied = 5;  // a right asked for is not granted
+    static constexpr std::int32_t InvalidHandle = 6; // not an open key
+    static constexpr std::int32_t MoreData = 234;    // the data does not fit the buffer
+
+    // Value types.
+    static constexpr std::uint32_t Text = 1;   // text with its terminating NUL
+    static constexpr std::uint32_t Number = 4; // a 32-bit number, low byte first
+
+    virtual ~Registry() = default;
+    // Opens the key at `subKey` (its path below `parent`, parts joined by '\') with the
+    // rights of `access`; `opened` receives the new key's handle, 0 on failure.
+    virtual std::int32_t openKey(Key parent, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                                 Key& opened) = 0;
+    // Reads the value `name` of an open key: its type, and its data into `buffer`.
+    // `length` holds the room in the buffer and receives the data's length; data longer
+    // than the room answers MoreData and is not copied.
+    virtual std::int32_t queryValue(Key key, const std::string& name, std::uint32_t& type, std::span<char> buffer,
+                                    std::uint32_t& length) = 0;
+    virtual std::int32_t closeKey(Key key) = 0;
+};
+
+// Finding and starting other programs.
+class Programs {
+public:
+    // This platform's separator of the parts of a path.
+    static constexpr char Separator = '/';
+
+    virtual ~Programs() = default;
+    // True when `path` names a file that exists and is neither hidden nor a system file.
+    virtual bool isOrdinaryFile(const std::string& path) = 0;
+    // Starts the program at `path` in a window of its own and returns at once, without
+    // waiting for it. The path is one program's path, never a command line: no blank,
+    // quote or other character in it is interpreted, and it gets no arguments. Answers
+    // whether the program started.
+    virtual bool start(const std::string& path) = 0;
+};
+
 // Everything the machine reaches of its platform.
 struct Services {
     EventLoop& events;
@@ -128,6 +175,8 @@ struct Services {
     Resources& resources;
     Windows& windows;
     RecordFiles& files;
+    Registry& registry;
+    Programs& programs;
 };
 
 // Runs an event handler. A run-time error that the handler does not catch ends the

@@ -24,7 +24,7 @@ FakePlatform::FakePlatform()
       sound(resources, [this] { return events.now(); }),
       windows([this](Timer& timer) { events.watch(timer); }),
       files(folder.path()),
-      services_{events, random, sound, display, notices, resources, windows, files}
+      services_{events, random, sound, display, notices, resources, windows, files, registry, programs}
 {
 }
 

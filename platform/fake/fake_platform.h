@@ -39,6 +39,8 @@ public:
     FakeWindows windows;
     TemporaryFolder folder;
     DirectoryRecordFiles files;
+    FakeRegistry registry;
+    RecordingPrograms programs;
 
     // A click on a button: nothing happens unless the player could click it.
     bool click(Command3D& button);

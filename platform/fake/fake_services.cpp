@@ -1,5 +1,6 @@
 #include "platform/fake/fake_services.h"
 
+#include "platform/ordinary_file.h"
 #include "platform/runtime_error.h"
 
 #include <algorithm>
@@ -122,6 +123,44 @@ void FakeWindows::create(Form& form)
 {
     for (Timer* timer : form.timers())
         watch_(*timer);
+}
+
+std::int32_t FakeRegistry::openKey(Key parent, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                                   Key& opened)
+{
+    opens.push_back({subKey, options, access});
+    return RegistryStore::openKey(parent, subKey, options, access, opened);
+}
+
+std::int32_t FakeRegistry::queryValue(Key key, const std::string& name, std::uint32_t& type, std::span<char> buffer,
+                                      std::uint32_t& length)
+{
+    queries.push_back(name);
+    return RegistryStore::queryValue(key, name, type, buffer, length);
+}
+
+std::int32_t FakeRegistry::closeKey(Key key)
+{
+    closes.push_back(key);
+    return RegistryStore::closeKey(key);
+}
+
+bool FakeRegistry::grants(std::string_view keyPath, std::uint32_t access) const
+{
+    const auto refused = refused_.find(std::string(keyPath));
+    return refused == refused_.end() || (refused->second & access) == 0;
+}
+
+bool RecordingPrograms::isOrdinaryFile(const std::string& path)
+{
+    lookedFor.push_back(path);
+    return platform::isOrdinaryFile(path);
+}
+
+bool RecordingPrograms::start(const std::string& path)
+{
+    started.push_back(path);
+    return startSucceeds && !path.empty(); // no program lies at an empty path
 }
 
 } // namespace platform::fake

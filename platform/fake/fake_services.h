@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/registry_store.h"
 #include "platform/services.h"
 
 #include <deque>
@@ -108,6 +109,49 @@ public:
 private:
     std::function<void(Timer&)> watch_;
     MousePointer pointer_ = MousePointer::Hourglass;
+};
+
+// A registry whose keys and values the test sets, which records every call and can
+// refuse rights on a key, as a user without them is refused.
+class FakeRegistry : public RegistryStore {
+public:
+    struct Open {
+        std::string subKey;
+        std::uint32_t options;
+        std::uint32_t access;
+        bool operator==(const Open&) const = default;
+    };
+
+    // Opens of the key (its whole path) that ask for any of these rights are refused.
+    void refuse(std::string_view keyPath, std::uint32_t rights) { refused_[fold(keyPath)] |= rights; }
+
+    std::int32_t openKey(Key parent, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                         Key& opened) override;
+    std::int32_t queryValue(Key key, const std::string& name, std::uint32_t& type, std::span<char> buffer,
+                            std::uint32_t& length) override;
+    std::int32_t closeKey(Key key) override;
+
+    std::vector<Open> opens;
+    std::vector<std::string> queries;
+    std::vector<Key> closes;
+
+protected:
+    bool grants(std::string_view keyPath, std::uint32_t access) const override;
+
+private:
+    std::map<std::string, std::uint32_t> refused_;
+};
+
+// Ordinary files are looked for on the real file system (the test's temporary folder);
+// lookups and starts are recorded, and starts answer as the test says.
+class RecordingPrograms : public Programs {
+public:
+    bool isOrdinaryFile(const std::string& path) override;
+    bool start(const std::string& path) override;
+
+    bool startSucceeds = true;
+    std::vector<std::string> lookedFor;
+    std::vector<std::string> started;
 };
 
 } // namespace platform::fake

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/qt/file_registry.h"
 #include "platform/qt/qt_display.h"
+#include "platform/qt/qt_programs.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_output.h"
 #include "platform/record_files.h"
@@ -24,6 +26,8 @@ private:
     QtResources resources_;
     QtWindows windows_;
     DirectoryRecordFiles files_;
+    FileRegistry registry_;
+    QtPrograms programs_;
     Services services_;
 };
 

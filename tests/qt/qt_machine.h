@@ -48,5 +48,5 @@ private:
     platform::qt::QtEventLoop events_{repaints_};
     platform::qt::QtWindows windows_;
     platform::Services services_{events_,    fake.random,    fake.sound, fake.display, fake.notices,
-                                 fake.resources, windows_, fake.files};
+                                 fake.resources, windows_, fake.files,   fake.registry, fake.programs};
 };

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real start of a program: a path whose folder name holds a blank and a ';', and
+# whose file name holds a quote, '$' and '*', runs that one program with no arguments;
+# were the path read by a shell, the decoys would run instead. A path that cannot run
+# answers failure and runs nothing.
+source "$(dirname "$0")/lib.sh"
+: "${START_PROGRAM:?path of the start_program helper}"
+
+folder="$work/sys info;x"
+mkdir -p "$folder" "$work/x"
+tool="$folder/tool 'q' \$HOME*.sh"
+printf '#!/bin/sh\necho "$#" > "%s/marker"\n' "$work" >"$tool"
+chmod +x "$tool"
+for decoy in "$work/sys" "$work/x/tool"; do
+  printf '#!/bin/sh\ntouch "%s/decoy"\n' "$work" >"$decoy"
+  chmod +x "$decoy"
+done
+
+(cd "$work" && "$START_PROGRAM" "$tool") || fail "the start answered failure"
+for _ in $(seq 100); do
+  [ -s "$work/marker" ] && break
+  sleep 0.1
+done
+[ -s "$work/marker" ] || fail "the program did not run"
+[ "$(cat "$work/marker")" = "0" ] || fail "the program got arguments: $(cat "$work/marker")"
+[ ! -e "$work/decoy" ] || fail "a part of the path ran as a program"
+
+rm "$work/marker"
+chmod -x "$tool"
+if (cd "$work" && "$START_PROGRAM" "$tool"); then fail "a file that cannot run answered success"; fi
+(cd "$work" && "$START_PROGRAM" "$work/absent") && fail "a missing file answered success"
+[ ! -e "$work/marker" ] && [ ! -e "$work/decoy" ] || fail "something ran"
+echo "ok"
