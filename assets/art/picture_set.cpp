@@ -4,6 +4,7 @@
 #include "assets/art/button_faces.h"
 #include "assets/art/globe_frames.h"
 #include "assets/art/icon.h"
+#include "assets/art/pay_schedule.h"
 #include "assets/art/strip_pictures.h"
 #include "assets/art/substitute_frames.h"
 #include "reels/reel_strips.h"
@@ -37,6 +38,7 @@ std::vector<Picture> allPictures()
     for (const ButtonFace& face : buttonFaces())
         pictures.push_back({face.name + QStringLiteral(".png"), trueColour(paintButtonFace(face))});
     pictures.push_back({QStringLiteral("icon.png"), windowIcon()});
+    pictures.push_back({QStringLiteral("pay_schedule.jpg"), trueColour(paySchedulePicture())});
     return pictures;
 }
 

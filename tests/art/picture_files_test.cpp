@@ -16,7 +16,7 @@ std::map<QString, QSize> expectedFiles()
 {
     std::map<QString, QSize> files{{"background.jpg", {643, 456}}, {"icon.png", {30, 30}},
                                    {"button_coins.png", {87, 38}}, {"button_takewin.png", {90, 50}},
-                                   {"button_double.png", {91, 79}}};
+                                   {"button_double.png", {91, 79}}, {"pay_schedule.jpg", {640, 462}}};
     for (int n = 1; n <= 5; ++n) {
         files[QStringLiteral("reel%1.png").arg(n)] = {90, 2430};
         files[QStringLiteral("button_payline%1.png").arg(n)] = {87, 38};
