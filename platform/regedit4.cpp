@@ -118,9 +118,10 @@ std::optional<RegistryStore::Value> valueData(std::string_view s)
         const auto n = hexNumber(trimmed(s.substr(6)));
         if (!n)
             return std::nullopt;
-        return RegistryStore::Value{Registry::Number, Bytes{static_cast<std::uint8_t>(*n), static_cast<std::uint8_t>(*n >> 8),
-                                                            static_cast<std::uint8_t>(*n >> 16),
-                                                            static_cast<std::uint8_t>(*n >> 24)}};
+        Bytes lowByteFirst;
+        for (int shift = 0; shift < 32; shift += 8)
+            lowByteFirst.push_back(static_cast<std::uint8_t>(*n >> shift));
+        return RegistryStore::Value{Registry::Number, lowByteFirst};
     }
     std::uint32_t type = 3; // "hex:" alone: binary data
     if (s.starts_with("hex(")) {

@@ -1,4 +1,4 @@
-// zarno_artgen OUTDIR: draws every picture of the main window and writes it into OUTDIR.
+// zarno_artgen OUTDIR: draws every picture of the windows and writes it into OUTDIR.
 // Needs a Qt platform for fonts; the build runs it with QT_QPA_PLATFORM=offscreen.
 
 #include "assets/art/picture_set.h"

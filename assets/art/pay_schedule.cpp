@@ -156,9 +156,12 @@ QImage paySchedulePicture()
                                         QPointF(PayScheduleWidth / 2.0, TitleCentreY)),
                    4.0);
 
-    for (int i = 0; i < static_cast<int>(schedule.scatterRows.size()); ++i)
-        paintRow(painter, stamps, schedule.scatterRows[static_cast<std::size_t>(i)], QPointF(14, ScatterTop + i * ScatterPitch), ScatterSymbol,
-                 ScatterPitch, 14 + LongestRun * ScatterPitch + 10, 18);
+    qreal scatterTop = ScatterTop;
+    for (const ScheduleRow& row : schedule.scatterRows) {
+        paintRow(painter, stamps, row, QPointF(14, scatterTop), ScatterSymbol, ScatterPitch,
+                 14 + LongestRun * ScatterPitch + 10, 18);
+        scatterTop += ScatterPitch;
+    }
 
     stamps.paint(painter, Symbol::substitute, QPointF(SubstituteLeft, ScatterTop), SubstituteSymbol);
     const qreal substituteText = SubstituteLeft + SubstituteSymbol + 10;
@@ -179,10 +182,12 @@ QImage paySchedulePicture()
         if (column == static_cast<int>(ColumnSymbols.size()) - 1) {
             // The rules on doubled pays stand where a third symbol's rows would.
             const qreal centreX = column * ColumnWidth + ColumnWidth / 2;
-            for (int line = 0; line < static_cast<int>(std::size(DoubledPays)); ++line)
-                paintLettering(painter, fittedText(QString::fromLatin1(DoubledPays[static_cast<std::size_t>(line)]), 16, ColumnWidth - 12,
-                                                   QPointF(centreX, top + 12 + line * 24)),
+            for (const char* line : DoubledPays) {
+                paintLettering(painter, fittedText(QString::fromLatin1(line), 16, ColumnWidth - 12,
+                                                   QPointF(centreX, top + 12)),
                                2.5);
+                top += 24;
+            }
         }
     }
     return picture;

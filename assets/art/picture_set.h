@@ -6,7 +6,7 @@
 
 namespace art {
 
-// One picture of the main window and the file it is written to.
+// One picture of the windows and the file it is written to.
 struct Picture {
     QString fileName; // "reel1.png", "background.jpg", ...
     QImage image;
