@@ -156,6 +156,25 @@ TEST(Regedit4, BadLinesReadAsNoSuchKeyOrValue)
     }
 }
 
+// A file cut off anywhere reads without fault, and a text value only once its closing
+// quote is in.
+TEST(Regedit4, AFileCutOffAnywhereReadsWhatIsWhole)
+{
+    const std::string whole = Sample;
+    const std::string pathLine = "\"PATH\"=\"/opt/tools/sys info;x/run\"";
+    const std::size_t pathComplete = whole.find(pathLine) + pathLine.size();
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        RegistryStore store = storeOf(whole.substr(0, length));
+        const Read read = query(store, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH");
+        if (length >= pathComplete) {
+            EXPECT_EQ(read.data, bytes("/opt/tools/sys info;x/run"));
+        } else {
+            EXPECT_NE(read.result, Registry::Success);
+        }
+    }
+}
+
 TEST(RegistryStore, HandlesThatAreNotOpenAreRefused)
 {
     RegistryStore store;
