@@ -7,6 +7,7 @@ std::string standardMessage(ErrorNumber number)
     switch (number) {
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::Overflow: return "Overflow";
+    case ErrorNumber::DivisionByZero: return "Division by zero";
     case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";
     case ErrorNumber::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorNumber::FileNotFound: return "File not found";

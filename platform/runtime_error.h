@@ -10,6 +10,7 @@ namespace platform {
 enum class ErrorNumber : std::int32_t {
     TypeMismatch = 13,
     Overflow = 6,
+    DivisionByZero = 11,
     SubscriptOutOfRange = 9,
     BadFileNameOrNumber = 52,
     FileNotFound = 53,
