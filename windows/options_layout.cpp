@@ -77,6 +77,7 @@ void frmzarnooptions::layOut()
     Label9.setAlignment(Alignment::Centre);
     Label9.setWordWrap(true);
     place(Framemain, btnokplayer, 5640, 3720, 2655, 375, "O.K. Close Options", Red, FrameFont);
+    btnokplayer.setAlignment(Alignment::Centre); // a command button's caption is centred
 
     place(Framemain, Framecounter, 4680, 240, 2055, 1695, "Win Counter", Yellow, FrameFont);
     place(Framecounter, wincounter(1), 120, 480, 1500, 300, "", ButtonText, SansSerif);
