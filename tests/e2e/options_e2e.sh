@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The options window on the real program: opened from the menu bar, a name typed and
+# entered, each notice answered, closed with O.K.; the main window's caption shows the
+# name in capitals, and after the close box slot 1's file holds the name as typed and
+# the other five slots' files exist.
+. "$(dirname "$0")/lib.sh"
+
+# Waits for the notice titled "VORI ZARNO" and answers it with Enter.
+answer_notice() {
+  local notice
+  notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^VORI ZARNO$' | head -n1) || fail "no notice ($1)"
+  xdotool windowfocus --sync "$notice"
+  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^VORI ZARNO$' >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the notice stayed open ($1)"
+}
+
+start_display
+mkdir "$work/players"
+start_game "$work/players"
+
+# "Options" on the menu bar.
+xdotool mousemove --window "$window" 230 $(( menu / 2 )) click 1
+options=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarno Options$' | head -n1) || fail "no options window"
+# The empty player has played no games: the opening's notice.
+answer_notice "opening"
+eval "$(xdotool getwindowgeometry --shell "$options")"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "the options window is at $X,$Y"
+if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-opened.png"; fi
+
+# The name box, then the name and Enter; the switch's notice for a player without games.
+xdotool mousemove --window "$options" 160 28 click 1
+xdotool type --delay 50 "Ann"
+xdotool key Return
+answer_notice "name entered"
+[ "$(xdotool getwindowname "$window")" = "Current Player       ANN" ] || fail "caption: '$(xdotool getwindowname "$window")'"
+if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-named.png"; fi
+
+# "O.K. Close Options" hides the window.
+xdotool mousemove --window "$options" 464 268 click 1
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Zarno Options$' >/dev/null || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Zarno Options$' >/dev/null && fail "the options window is still shown"
+
+"$CLOSE_WINDOW" "$window"
+wait_for_end 10
+file="$work/players/zarno1.dat"
+[ "$(stat -c %s "$file")" -eq 40 ] || fail "zarno1.dat is $(stat -c %s "$file") bytes"
+# Tag 8, three characters, "Ann" as typed, no games, no credits, speed 1, counter off.
+expected="0800""0300""416e6e""00000000""00000000""00000000""00000000""00000000""0100""0000""000000000000000000"
+[ "$(hex_of "$file")" = "$expected" ] || fail "zarno1.dat holds $(hex_of "$file")"
+# The other slots were read at the opening, which creates a missing file: an empty player.
+for slot in 2 3 4 5 6; do
+  file="$work/players/zarno$slot.dat"
+  [ -f "$file" ] || fail "no zarno$slot.dat"
+  [ -z "$(tr -d '\0' <"$file")" ] || fail "zarno$slot.dat holds $(hex_of "$file")"
+done
+echo "options end-to-end: passed"
