@@ -5,26 +5,11 @@
 # the other five slots' files exist.
 . "$(dirname "$0")/lib.sh"
 
-# Waits for the notice titled "VORI ZARNO" and answers it with Enter.
-answer_notice() {
-  local notice
-  notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^VORI ZARNO$' | head -n1) || fail "no notice ($1)"
-  xdotool windowfocus --sync "$notice"
-  xdotool key Return
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^VORI ZARNO$' >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "the notice stayed open ($1)"
-}
-
 start_display
 mkdir "$work/players"
 start_game "$work/players"
 
-# "Options" on the menu bar.
-xdotool mousemove --window "$window" 230 $(( menu / 2 )) click 1
-options=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarno Options$' | head -n1) || fail "no options window"
+open_options
 # The empty player has played no games: the opening's notice.
 answer_notice "opening"
 eval "$(xdotool getwindowgeometry --shell "$options")"
@@ -41,11 +26,7 @@ if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-named.p
 
 # "O.K. Close Options" hides the window.
 xdotool mousemove --window "$options" 464 268 click 1
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Zarno Options$' >/dev/null || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^Zarno Options$' >/dev/null && fail "the options window is still shown"
+wait_hidden '^Zarno Options$' "O.K."
 
 "$CLOSE_WINDOW" "$window"
 wait_for_end 10
