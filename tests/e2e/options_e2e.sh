@@ -16,6 +16,15 @@ eval "$(xdotool getwindowgeometry --shell "$options")"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "the options window is at $X,$Y"
 if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-opened.png"; fi
 
+# The main window is disabled behind it: COINS, the "&exit" item's access key and the
+# close box reach no handler (the file below shows no credit, the program runs on).
+click_at 491 398
+xdotool windowfocus --sync "$window"
+xdotool key alt+e
+"$CLOSE_WINDOW" "$window"
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the disabled main window let the program end"
+
 # The name box, then the name and Enter; the switch's notice for a player without games.
 xdotool mousemove --window "$options" 160 28 click 1
 xdotool type --delay 50 "Ann"
