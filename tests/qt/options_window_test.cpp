@@ -55,8 +55,15 @@ TEST_F(QtOptions, ResizingTheWindowMovesNothing)
     EXPECT_EQ(optionsWindow().clientArea()->size(), QSize(619, 302));
 }
 
-TEST_F(QtOptions, TheDisabledMainWindowTakesNoClickMenuChoiceOrCloseRequest)
+TEST_F(QtOptions, TheDisabledMainWindowTakesNoClickMenuChoiceOrCloseRequestButItsTimersRun)
 {
+    int ticks = 0;
+    machine.window->Timer1.onTimer = [&] { ++ticks; };
+    machine.window->Timer1.setInterval(1);
+    machine.window->Timer1.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    machine.window->Timer1.setEnabled(false);
+
     int clicks = 0;
     machine.window->COINSIN.onClick = [&] { ++clicks; };
     bool closed = false;
