@@ -2,7 +2,8 @@
 
 namespace machine {
 
-zarno::zarno(platform::Services& services, WorkingValues& values) : Form("zarno"), svc(services), wv(values)
+zarno::zarno(platform::Services& services, WorkingValues& values)
+    : Form("zarno"), frmzarnooptions(services.windows), svc(services), wv(values)
 {
     layOut();
     connectHandlers();
@@ -26,6 +27,7 @@ void zarno::connectHandlers()
     mnuexit.onClick = [this] { mnuexit_Click(); };
     mnuquickcredit.onClick = [this] { mnuquickcredit_Click(); };
     mnuzerocredit.onClick = [this] { mnuzerocredit_Click(); };
+    mnuplayer.onClick = [this] { mnuplayer_Click(); };
     COINSIN.onClick = [this] { COINSIN_Click(); };
     for (int i = 1; i <= 5; ++i)
         payline(i).onClick = [this, i] { payline_Click(i); };

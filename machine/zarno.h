@@ -4,12 +4,17 @@
 #include "machine/working_values.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
+#include "platform/controls/form_slot.h"
 #include "platform/controls/kinds.h"
 #include "platform/services.h"
 #include "reels/line_tables.h"
 
 #include <array>
 #include <memory>
+
+namespace windows {
+class frmzarnooptions;
+}
 
 namespace machine {
 
@@ -37,6 +42,9 @@ public:
     void mnuzerocredit_Click();
     void payline_Click(int Index);
     void play_Click(int Index);
+
+    // The menu item "Options": opens the options window.
+    void mnuplayer_Click();
 
     // One whole game: the spin-start reset, five stops drawn and scored, the pays,
     // booking and payout control, the reel scroll; it returns when the game has run.
@@ -131,6 +139,9 @@ public:
     bool takewinHeld = false;      // a TAKE WIN press made while a free game ran
 
     SoundStore sounds;
+
+    // The other windows, loaded when first opened.
+    platform::FormSlot<windows::frmzarnooptions> frmzarnooptions;
 
     // The reel windows and strips by reel number 1..5.
     platform::PictureBox& reelWindow(int reel);

@@ -8,6 +8,7 @@ std::string standardMessage(ErrorNumber number)
     case ErrorNumber::InvalidProcedureCall: return "Invalid procedure call or argument";
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::Overflow: return "Overflow";
+    case ErrorNumber::DivisionByZero: return "Division by zero";
     case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";
     case ErrorNumber::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorNumber::FileNotFound: return "File not found";

@@ -11,6 +11,7 @@ enum class ErrorNumber : std::int32_t {
     InvalidProcedureCall = 5,
     TypeMismatch = 13,
     Overflow = 6,
+    DivisionByZero = 11,
     SubscriptOutOfRange = 9,
     BadFileNameOrNumber = 52,
     FileNotFound = 53,

@@ -104,6 +104,8 @@ public:
     // Builds the on-screen side of a window and its controls, hidden until the form is
     // made visible; from then on it follows every change of the form and its controls.
     virtual void create(Form& form) = 0;
+    // Removes the on-screen side of a window at once; the form no longer has a view.
+    virtual void destroy(Form& form) = 0;
     virtual void setMousePointer(MousePointer pointer) = 0;
 };
 

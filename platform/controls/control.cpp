@@ -15,6 +15,14 @@ void Control::addBehind(Control& child)
     children_.push_back(&child);
 }
 
+const Form* Control::form() const
+{
+    const Control* top = this;
+    while (top->container_)
+        top = top->container_;
+    return top->window_;
+}
+
 void Control::setVisible(bool visible)
 {
     if (visible_ == visible)

@@ -6,12 +6,15 @@
 
 namespace platform {
 
+class Form;
+
 using Twips = std::int32_t;
 constexpr Twips TwipsPerPixel = 15;
 
 // Colours are BBGGRR: red in the low byte. The high bit marks a system colour.
 using Colour = std::uint32_t;
 constexpr Colour SystemWindowBackground = 0x80000005;
+constexpr Colour SystemButtonFace = 0x8000000F;
 
 struct Font {
     std::string name;
@@ -31,7 +34,9 @@ struct Picture {
 enum class Alignment { Left, Right, Centre };
 
 // What changed on a control, so that its view can redraw just that.
-enum class Property { Visible, Enabled, Geometry, Caption, Colours, Font, Picture, Ends, Value, Text, TabStop };
+// Focus: the control asked for the keyboard focus. Front: the window was brought to the
+// front and made the active window.
+enum class Property { Visible, Enabled, Geometry, Caption, Colours, Font, Picture, Ends, Value, Text, TabStop, Focus, Front };
 
 class ControlView {
 public:
@@ -63,6 +68,8 @@ public:
     Control* container() const { return container_; }
     const std::vector<Control*>& children() const { return children_; }
     void addBehind(Control& child);
+    // The window the control lies in, through its containers; none before it is placed.
+    const Form* form() const;
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
@@ -77,16 +84,22 @@ public:
     void setTop(Twips top) { move(left_, top, width_, height_); }
     void move(Twips left, Twips top, Twips width, Twips height);
 
+    // Moves the keyboard focus to the control.
+    void setFocus() { notify(Property::Focus); }
+
     void attach(ControlView* view) { view_ = view; }
 
 protected:
     void notify(Property property);
 
 private:
+    friend class Form;
+
     Kind kind_;
     std::string name_;
     std::int16_t index_;
     Control* container_ = nullptr;
+    const Form* window_ = nullptr; // set on the window's top-level controls
     std::vector<Control*> children_;
     bool visible_ = true;
     bool enabled_ = true;

@@ -18,6 +18,15 @@ void Form::setVisible(bool visible)
     notify(Property::Visible);
 }
 
+void Form::show()
+{
+    const bool wasShown = visible_;
+    setVisible(true);
+    notify(Property::Front);
+    if (!wasShown && onActivate)
+        onActivate();
+}
+
 void Form::setEnabled(bool enabled)
 {
     if (enabled_ == enabled)
@@ -30,6 +39,13 @@ void Form::move(Twips left, Twips top)
 {
     left_ = left;
     top_ = top;
+    notify(Property::Geometry);
+}
+
+void Form::setSize(Twips width, Twips height)
+{
+    width_ = width;
+    height_ = height;
     notify(Property::Geometry);
 }
 

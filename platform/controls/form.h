@@ -33,6 +33,11 @@ public:
     void setCaption(const std::string& caption);
     bool visible() const { return visible_; }
     void setVisible(bool visible);
+    // Shows the window modeless, brings it to the front and makes it the active window.
+    // A window that was not shown runs its activation handler before show returns.
+    void show();
+    // A disabled window takes no click, key, menu choice or close request; its timers
+    // keep running.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
@@ -43,6 +48,11 @@ public:
     Twips clientHeight() const { return clientHeight_; }
     void move(Twips left, Twips top);
     void setClientSize(Twips width, Twips height);
+    // The outer size as code last set it, borders and title bar included (0 until set).
+    // A window with a fixed border keeps its client area; a sizable one takes the size.
+    Twips width() const { return width_; }
+    Twips height() const { return height_; }
+    void setSize(Twips width, Twips height);
 
     Colour backColor() const { return backColor_; }
     Colour foreColor() const { return foreColor_; }
@@ -53,17 +63,33 @@ public:
     void setIcon(const Picture& icon) { icon_ = icon; notify(Property::Picture); }
     Border border() const { return border_; }
     void setBorder(Border border) { border_ = border; }
+    // Whether a sizable window offers the minimize and maximize buttons.
+    bool minMaxButtons() const { return minMaxButtons_; }
+    void setMinMaxButtons(bool shown) { minMaxButtons_ = shown; }
 
     // Top-level controls, front first; each may contain further controls.
     const std::vector<Control*>& controls() const { return controls_; }
-    void addBehind(Control& control) { controls_.push_back(&control); }
+    void addBehind(Control& control)
+    {
+        control.window_ = this;
+        controls_.push_back(&control);
+    }
     const std::vector<MenuItem*>& menu() const { return menu_; }
-    void addMenuItem(MenuItem& item) { menu_.push_back(&item); }
+    void addMenuItem(MenuItem& item)
+    {
+        item.form_ = this;
+        menu_.push_back(&item);
+    }
     const std::vector<Timer*>& timers() const { return timers_; }
+    // The controls that Tab moves through, in order.
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
     void addTimer(Timer& timer) { timers_.push_back(&timer); }
 
     // A request to close the window: the close box, the system menu, the session ending.
     std::function<void()> onQueryUnload;
+    // The window became the active window by being shown.
+    std::function<void()> onActivate;
 
     void attach(View* view) { view_ = view; }
 
@@ -78,15 +104,17 @@ private:
     std::string caption_;
     bool visible_ = false;
     bool enabled_ = true;
-    Twips left_ = 0, top_ = 0, clientWidth_ = 0, clientHeight_ = 0;
+    Twips left_ = 0, top_ = 0, clientWidth_ = 0, clientHeight_ = 0, width_ = 0, height_ = 0;
     Colour backColor_ = 0x8000000F;
     Colour foreColor_ = 0x80000012;
     Font font_;
     Picture icon_;
     Border border_ = Border::Sizable;
+    bool minMaxButtons_ = true;
     std::vector<Control*> controls_;
     std::vector<MenuItem*> menu_;
     std::vector<Timer*> timers_;
+    std::vector<Control*> tabOrder_;
     View* view_ = nullptr;
 };
 

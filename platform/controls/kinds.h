@@ -6,10 +6,14 @@
 
 namespace platform {
 
-// A label: caption only, drawn on its container's surface.
+// A label: caption only, drawn on its container's surface, on the window's face colour
+// unless told otherwise.
 class Label : public Captioned {
 public:
-    Label(std::string name, std::int16_t index = 0) : Captioned(Kind::Label, std::move(name), index) {}
+    Label(std::string name, std::int16_t index = 0) : Captioned(Kind::Label, std::move(name), index)
+    {
+        setBackColor(SystemButtonFace);
+    }
 
     // A transparent label draws no background.
     bool transparent() const { return transparent_; }
@@ -17,10 +21,18 @@ public:
     // With autosize on, the width follows the caption.
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; notify(Property::Geometry); }
+    // A single-line border around the label.
+    bool border() const { return border_; }
+    void setBorder(bool border) { border_ = border; notify(Property::Geometry); }
+    // With word wrap on, a caption wider than the label breaks into lines.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap) { wordWrap_ = wordWrap; notify(Property::Caption); }
 
 private:
     bool transparent_ = false;
     bool autoSize_ = false;
+    bool border_ = false;
+    bool wordWrap_ = false;
 };
 
 // A three-dimensional panel with a caption.
@@ -29,10 +41,14 @@ public:
     Panel3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Panel3D, std::move(name), index) {}
 };
 
-// A three-dimensional group frame.
+// A three-dimensional group frame: an etched edge with its caption in the top edge. The
+// option buttons it contains form one group. Its face is the window's.
 class Frame3D : public Captioned {
 public:
-    Frame3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Frame3D, std::move(name), index) {}
+    Frame3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Frame3D, std::move(name), index)
+    {
+        setBackColor(SystemButtonFace);
+    }
 };
 
 // A picture box: a window of its own that shows a picture and contains other controls.
@@ -108,8 +124,8 @@ private:
     bool tabStop_ = true;
 };
 
-// A three-dimensional option button; the Click handler receives the new value.
-// Selecting one clears the others in the same container.
+// A three-dimensional option button; the Click handler receives the new value. The
+// option buttons of one container form a group: selecting one clears the others.
 class Option3D : public Captioned {
 public:
     Option3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Option3D, std::move(name), index) {}
@@ -126,13 +142,20 @@ private:
 // A one-line text box.
 class TextBox : public Captioned {
 public:
-    TextBox(std::string name, std::int16_t index = 0) : Captioned(Kind::TextBox, std::move(name), index) {}
+    TextBox(std::string name, std::int16_t index = 0) : Captioned(Kind::TextBox, std::move(name), index)
+    {
+        setBackColor(SystemWindowBackground);
+    }
 
     // The box's text is its caption; the player's typing changes it through the view.
     const std::string& text() const { return caption(); }
     void setText(const std::string& text) { setCaption(text); }
     int maxLength() const { return maxLength_; }
     void setMaxLength(int maxLength) { maxLength_ = maxLength; notify(Property::Text); }
+
+    // Runs for every key typed into the box, with its character code (Enter is 13,
+    // Backspace 8) before the box takes it; setting the code to 0 swallows the key.
+    std::function<void(std::int16_t& KeyAscii)> onKeyPress;
 
 private:
     int maxLength_ = 0; // 0: no limit

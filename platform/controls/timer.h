@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Form;
+
 // A timer of a window: while enabled with an interval above 0 it runs its handler once
 // per interval, from the event loop only. Switching it on, or changing its interval
 // while on, starts a new interval.
@@ -52,6 +54,8 @@ public:
     MenuItem& operator=(const MenuItem&) = delete;
 
     const std::string& name() const { return name_; }
+    // The window whose menu bar holds the item.
+    const Form* form() const { return form_; }
     // '&' marks the access key, as in "&exit".
     const std::string& caption() const { return caption_; }
     bool enabled() const { return enabled_; }
@@ -61,8 +65,11 @@ public:
     void attach(View* view) { view_ = view; }
 
 private:
+    friend class Form;
+
     std::string name_;
     std::string caption_;
+    const Form* form_ = nullptr;
     bool enabled_ = true;
     View* view_ = nullptr;
 };

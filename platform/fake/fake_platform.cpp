@@ -28,12 +28,19 @@ FakePlatform::FakePlatform()
 {
 }
 
+bool reachable(const Form& form)
+{
+    return form.visible() && form.enabled();
+}
+
 bool reachable(const Control& control)
 {
     for (const Control* c = &control; c; c = c->container())
         if (!c->visible() || !c->enabled())
             return false;
-    return true;
+    // A control on no window (a platform test's own) is judged by itself.
+    const Form* window = control.form();
+    return !window || reachable(*window);
 }
 
 bool FakePlatform::run(const std::function<void()>& handler)
@@ -53,16 +60,46 @@ bool FakePlatform::click(Command3D& button)
     return run(button.onClick);
 }
 
+bool FakePlatform::click(Option3D& option)
+{
+    if (!reachable(option))
+        return false;
+    return run([&option] { option.setValue(true); });
+}
+
 bool FakePlatform::choose(MenuItem& item)
 {
-    if (!item.enabled())
+    if (!item.enabled() || (item.form() && !reachable(*item.form())))
         return false;
     return run(item.onClick);
 }
 
-void FakePlatform::close(Form& form)
+bool FakePlatform::type(TextBox& box, const std::string& keys)
 {
-    run(form.onQueryUnload);
+    for (const char key : keys) {
+        if (!reachable(box))
+            return false;
+        auto KeyAscii = static_cast<std::int16_t>(static_cast<unsigned char>(key));
+        if (!run([&] {
+                if (box.onKeyPress)
+                    box.onKeyPress(KeyAscii);
+            }))
+            return false;
+        if (KeyAscii == 8) {
+            if (!box.text().empty())
+                box.setText(box.text().substr(0, box.text().size() - 1));
+        } else if (KeyAscii >= 32) {
+            box.setText(box.text() + static_cast<char>(KeyAscii));
+        }
+    }
+    return true;
+}
+
+bool FakePlatform::close(Form& form)
+{
+    if (!reachable(form))
+        return false;
+    return run(form.onQueryUnload);
 }
 
 } // namespace platform::fake

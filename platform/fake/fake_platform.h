@@ -42,11 +42,18 @@ public:
     FakeRegistry registry;
     RecordingPrograms programs;
 
-    // A click on a button: nothing happens unless the player could click it.
+    // A click on a button or an option button: nothing happens unless the player could
+    // click it. Answers false when it did not reach the control or the program ended.
     bool click(Command3D& button);
+    bool click(Option3D& option);
+    // A menu item of a shown and enabled window.
     bool choose(MenuItem& item);
-    // The close box of a window.
-    void close(Form& form);
+    // Keys typed into a text box, one after another, each first to the box's key
+    // handler; what it leaves goes into the box (Backspace removes the last character,
+    // Enter adds nothing).
+    bool type(TextBox& box, const std::string& keys);
+    // The close box of a window; a disabled window takes no close request.
+    bool close(Form& form);
     // Runs a handler as the event loop would; answers false when the program ended.
     bool run(const std::function<void()>& handler);
 
@@ -56,8 +63,10 @@ private:
     Services services_;
 };
 
-// True when the player could reach the control: it and all its containers are
-// visible and enabled.
+// True when the player could reach the control: it, all its containers and its window
+// (if it lies on one) are visible and enabled.
 bool reachable(const Control& control);
+// True when the window is shown and enabled.
+bool reachable(const Form& form);
 
 } // namespace platform::fake

@@ -121,8 +121,14 @@ std::int32_t FakeDisplay::versionEx(VersionRecord& record)
 
 void FakeWindows::create(Form& form)
 {
+    windows_.push_back(&form);
     for (Timer* timer : form.timers())
         watch_(*timer);
+}
+
+void FakeWindows::destroy(Form& form)
+{
+    std::erase(windows_, &form);
 }
 
 std::int32_t FakeRegistry::openKey(Key parent, const std::string& subKey, std::uint32_t options, std::uint32_t access,

@@ -103,11 +103,15 @@ class FakeWindows : public Windows {
 public:
     explicit FakeWindows(std::function<void(Timer&)> watch) : watch_(std::move(watch)) {}
     void create(Form& form) override;
+    void destroy(Form& form) override;
     void setMousePointer(MousePointer pointer) override { pointer_ = pointer; }
     MousePointer mousePointer() const { return pointer_; }
+    // The windows created and not destroyed since, in order of creation.
+    const std::vector<const Form*>& windows() const { return windows_; }
 
 private:
     std::function<void(Timer&)> watch_;
+    std::vector<const Form*> windows_;
     MousePointer pointer_ = MousePointer::Hourglass;
 };
 

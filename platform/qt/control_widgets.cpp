@@ -2,6 +2,7 @@
 
 #include "platform/qt/units.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace platform::qt {
@@ -54,9 +55,15 @@ void paintLabel(QPainter& painter, const Label& label)
     }
     if (!label.transparent())
         painter.fillRect(r, colour(label.backColor()));
+    if (label.border()) {
+        painter.setPen(DarkShadow);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(2, 1, -2, -1);
+    }
     painter.setFont(f);
     painter.setPen(colour(label.foreColor()));
-    painter.drawText(r, static_cast<int>(horizontal(label.alignment()) | Qt::AlignTop | Qt::TextSingleLine), caption);
+    const int lines = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    painter.drawText(r, static_cast<int>(horizontal(label.alignment()) | Qt::AlignTop) | lines, caption);
 }
 
 void paintWindowless(QPainter& painter, const Control& control)
@@ -116,6 +123,7 @@ void WidgetView::changed(Property property)
             repaints_.mark(parent);
         break;
     case Property::Enabled: widget_.setEnabled(control_.enabled()); break;
+    case Property::Focus: widget_.setFocus(Qt::OtherFocusReason); break;
     case Property::Geometry:
         widget_.setGeometry(pixelRect(control_));
         if (QWidget* parent = widget_.parentWidget())
@@ -164,7 +172,8 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     if (!face.isNull()) {
         const QPoint at((width() - face.width()) / 2 + shift, (height() - face.height()) / 2 + shift);
         // A disabled picture button shows its face faded into the button's grey.
-        painter.setOpacity(isEnabled() ? 1.0 : 0.45);
+        // Only the button's own state counts: a disabled window leaves its look alone.
+        painter.setOpacity(button_.enabled() ? 1.0 : 0.45);
         painter.drawPixmap(at, face);
         painter.setOpacity(1.0);
     }
@@ -194,13 +203,52 @@ void OptionWidget::paintEvent(QPaintEvent*)
     drawCaption(painter, option_, rect().adjusted(d + 6, 0, 0, 0), Qt::AlignVCenter);
 }
 
-TextBoxWidget::TextBoxWidget(QWidget* parent, TextBox& box) : QLineEdit(parent)
+TextBoxWidget::TextBoxWidget(QWidget* parent, TextBox& box, Binding binding)
+    : QLineEdit(parent), box_(box), binding_(binding)
 {
     setFont(qt::font(box.font()));
     setText(qt::text(box.text()));
     if (box.maxLength() > 0)
         setMaxLength(box.maxLength());
     connect(this, &QLineEdit::textEdited, this, [&box](const QString& typed) { box.setText(typed.toStdString()); });
+}
+
+void TextBoxWidget::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1 || !box_.onKeyPress || typed[0].unicode() > 255) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    auto KeyAscii = static_cast<std::int16_t>(typed[0].unicode());
+    dispatch(binding_.services, [&] { box_.onKeyPress(KeyAscii); });
+    if (KeyAscii != 0)
+        QLineEdit::keyPressEvent(event);
+}
+
+// A text box follows its text as code sets it, leaving the cursor alone while the
+// player's own typing is what changed.
+class TextBoxView : public WidgetView {
+public:
+    TextBoxView(TextBox& box, TextBoxWidget& widget, Repaints& repaints)
+        : WidgetView(box, widget, repaints), box_(box), widget_(widget)
+    {
+    }
+    void changed(Property property) override
+    {
+        if (property == Property::Caption && widget_.text() != text(box_.text()))
+            widget_.setText(text(box_.text()));
+        WidgetView::changed(property);
+    }
+
+private:
+    TextBox& box_;
+    TextBoxWidget& widget_;
+};
+
+QString widgetName(const Control& control)
+{
+    return QString::fromStdString(control.name() + (control.index() ? "(" + std::to_string(control.index()) + ")" : ""));
 }
 
 void bindControl(Control& control, QWidget* parent, Binding binding, std::vector<std::unique_ptr<ControlView>>& views)
@@ -229,18 +277,35 @@ void bindControl(Control& control, QWidget* parent, Binding binding, std::vector
         widget = new Surface(parent, frame.children(), [&frame](QPainter& painter) {
             const QRect r = painter.window();
             painter.fillRect(r, colour(frame.backColor()));
-            bevel(painter, r.adjusted(0, 8, 0, 0), 2, true);
-            drawCaption(painter, frame, r.adjusted(8, 0, -8, 0), Qt::AlignTop);
+            const QFontMetrics metrics(font(frame.font()));
+            // The etched edge runs through the middle of the caption's line.
+            const int edge = metrics.height() / 2;
+            painter.setPen(Shadow);
+            painter.drawRect(r.adjusted(0, edge, -2, -2));
+            painter.setPen(Highlight);
+            painter.drawRect(r.adjusted(1, edge + 1, -1, -1));
+            if (!frame.caption().empty()) {
+                const int width = metrics.horizontalAdvance(text(frame.caption())) + 4;
+                painter.fillRect(QRect(6, 0, width, metrics.height()), colour(frame.backColor()));
+                drawCaption(painter, frame, QRect(8, 0, width, metrics.height()), Qt::AlignTop);
+            }
         });
         break;
     }
     case Control::Kind::Panel3D: widget = new PanelWidget(parent, static_cast<Panel3D&>(control)); break;
     case Control::Kind::Command3D: widget = new ButtonWidget(parent, static_cast<Command3D&>(control), binding); break;
     case Control::Kind::Option3D: widget = new OptionWidget(parent, static_cast<Option3D&>(control), binding); break;
-    case Control::Kind::TextBox: widget = new TextBoxWidget(parent, static_cast<TextBox&>(control)); break;
+    case Control::Kind::TextBox: {
+        auto& box = static_cast<TextBox&>(control);
+        auto* edit = new TextBoxWidget(parent, box, binding);
+        edit->setObjectName(widgetName(control));
+        views.push_back(std::make_unique<TextBoxView>(box, *edit, binding.repaints));
+        control.attach(views.back().get());
+        return;
+    }
     default: return;
     }
-    widget->setObjectName(QString::fromStdString(control.name() + (control.index() ? "(" + std::to_string(control.index()) + ")" : "")));
+    widget->setObjectName(widgetName(control));
     views.push_back(std::make_unique<WidgetView>(control, *widget, binding.repaints));
     control.attach(views.back().get());
     // Children are kept front first; a widget made later lies above its siblings.

@@ -82,10 +82,21 @@ private:
     Option3D& option_;
 };
 
+// A text box whose key handler sees every typed key first and may swallow it.
 class TextBoxWidget : public QLineEdit {
 public:
-    TextBoxWidget(QWidget* parent, TextBox& box);
+    TextBoxWidget(QWidget* parent, TextBox& box, Binding binding);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TextBox& box_;
+    Binding binding_;
 };
+
+// The object name of a control's widget: "machine(1)", "player1".
+QString widgetName(const Control& control);
 
 // Builds the widget of a control (and of everything it contains) under `parent` and
 // keeps the views that bind them in `views`.

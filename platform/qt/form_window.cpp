@@ -12,6 +12,14 @@ namespace platform::qt {
 
 namespace {
 
+void detachAll(const std::vector<Control*>& controls)
+{
+    for (Control* control : controls) {
+        control->attach(nullptr);
+        detachAll(control->children());
+    }
+}
+
 // A timer of the form on a precise QTimer. Its handler never runs inside itself: a
 // tick that falls due while the handler lets events run is dropped, as the machine's
 // timers behave.
@@ -64,25 +72,67 @@ private:
 FormWindow::FormWindow(Form& form, Binding binding) : form_(form), binding_(binding)
 {
     setObjectName(QString::fromStdString(form.name()));
-    if (form.border() == Form::Border::FixedDialog)
+    const bool fixed = form.border() == Form::Border::FixedDialog;
+    if (fixed)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                        | Qt::MSWindowsFixedSizeDialogHint);
-    auto* client = new Surface(this, form.controls(),
-                               [&form](QPainter& painter) { painter.fillRect(painter.window(), colour(form.backColor())); });
-    client->setFixedSize(pixels(form.clientWidth()), pixels(form.clientHeight()));
-    setCentralWidget(client);
+    else if (!form.minMaxButtons())
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowCloseButtonHint);
+    const auto background = [&form](QPainter& painter) { painter.fillRect(painter.window(), colour(form.backColor())); };
+    if (fixed) {
+        client_ = new Surface(this, form.controls(), background);
+        setCentralWidget(client_);
+    } else {
+        // A sizable window: the controls keep their places whatever its size, on a
+        // client area of the design size inside a face that fills the rest.
+        static const std::vector<Control*> none;
+        auto* face = new Surface(this, none, background);
+        client_ = new Surface(face, form.controls(), background);
+        setCentralWidget(face);
+    }
+    client_->setFixedSize(pixels(form.clientWidth()), pixels(form.clientHeight()));
     for (auto it = form.controls().rbegin(); it != form.controls().rend(); ++it)
-        bindControl(**it, client, binding_, views_);
+        bindControl(**it, client_, binding_, views_);
+    applyTabOrder();
     buildMenu();
     for (Timer* timer : form.timers())
         bindTimer(*timer);
-    if (form.border() == Form::Border::FixedDialog)
+    if (fixed)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        resize(pixels(form.clientWidth()), pixels(form.clientHeight()) + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
     changed(Property::Caption);
     changed(Property::Picture);
     changed(Property::Enabled);
     changed(Property::Geometry);
     form.attach(this);
+}
+
+void FormWindow::release()
+{
+    form_.attach(nullptr);
+    for (Timer* timer : form_.timers())
+        timer->attach(nullptr);
+    for (MenuItem* item : form_.menu())
+        item->attach(nullptr);
+    detachAll(form_.controls());
+    hide();
+    deleteLater();
+}
+
+// Tab moves through the controls in the form's order; the others take no focus by Tab.
+void FormWindow::applyTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const Control* control : form_.tabOrder()) {
+        QWidget* widget = client_->findChild<QWidget*>(widgetName(*control));
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void FormWindow::buildMenu()
@@ -109,7 +159,16 @@ void FormWindow::changed(Property property)
     case Property::Caption: setWindowTitle(text(form_.caption())); break;
     case Property::Visible: setVisible(form_.visible()); break;
     case Property::Enabled: setEnabled(form_.enabled()); break;
-    case Property::Geometry: move(pixels(form_.left()), pixels(form_.top())); break;
+    case Property::Front:
+        raise();
+        activateWindow();
+        break;
+    case Property::Geometry:
+        move(pixels(form_.left()), pixels(form_.top()));
+        if (form_.border() != Form::Border::FixedDialog && form_.width() > 0 && form_.height() > 0)
+            resize(pixels(form_.width()) - (frameGeometry().width() - width()),
+                   pixels(form_.height()) - (frameGeometry().height() - height()));
+        break;
     case Property::Picture:
         if (!pixmap(form_.icon()).isNull())
             setWindowIcon(QIcon(pixmap(form_.icon())));
@@ -122,9 +181,11 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     if (!form_.onQueryUnload)
         return;
-    // The form decides: its handler saves and ends the program itself.
+    // The form decides: its handler closes the window itself, or ends the program. A
+    // disabled window takes no close request.
     event->ignore();
-    dispatch(binding_.services, form_.onQueryUnload);
+    if (form_.enabled())
+        dispatch(binding_.services, form_.onQueryUnload);
 }
 
 } // namespace platform::qt

@@ -19,8 +19,11 @@ public:
     void changed(Property property) override;
 
     // The client area, where the controls are.
-    QWidget* clientArea() const { return centralWidget(); }
+    QWidget* clientArea() const { return client_; }
     const Form& form() const { return form_; }
+    // Leaves the form: from now on no change of the form or its controls reaches this
+    // window, and it is deleted once the event loop runs again.
+    void release();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,9 +31,11 @@ protected:
 private:
     void buildMenu();
     void bindTimer(Timer& timer);
+    void applyTabOrder();
 
     Form& form_;
     Binding binding_;
+    QWidget* client_ = nullptr;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::vector<std::unique_ptr<Timer::View>> timerViews_;
     std::vector<std::unique_ptr<MenuItem::View>> menuViews_;

@@ -59,9 +59,23 @@ Bytes QtResources::load(const std::string& type, const std::string& name)
     return Bytes(content.begin(), content.end());
 }
 
+QtWindows::~QtWindows()
+{
+    for (FormWindow* window : windows_)
+        delete window;
+}
+
 void QtWindows::create(Form& form)
 {
-    windows_.push_back(std::make_unique<FormWindow>(form, Binding{services_(), repaints_}));
+    windows_.push_back(new FormWindow(form, Binding{services_(), repaints_}));
+}
+
+void QtWindows::destroy(Form& form)
+{
+    if (FormWindow* window = windowOf(form)) {
+        std::erase(windows_, window);
+        window->release();
+    }
 }
 
 void QtWindows::setMousePointer(MousePointer pointer)
@@ -74,9 +88,9 @@ void QtWindows::setMousePointer(MousePointer pointer)
 
 FormWindow* QtWindows::windowOf(const Form& form) const
 {
-    for (const auto& window : windows_)
+    for (FormWindow* window : windows_)
         if (&window->form() == &form)
-            return window.get();
+            return window;
     return nullptr;
 }
 

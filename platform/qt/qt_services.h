@@ -34,14 +34,19 @@ public:
 class QtWindows : public Windows {
 public:
     QtWindows(std::function<Services&()> services, Repaints& repaints) : services_(std::move(services)), repaints_(repaints) {}
+    ~QtWindows() override;
+    QtWindows(const QtWindows&) = delete;
+    QtWindows& operator=(const QtWindows&) = delete;
     void create(Form& form) override;
+    void destroy(Form& form) override;
     void setMousePointer(MousePointer pointer) override;
     FormWindow* windowOf(const Form& form) const;
 
 private:
     std::function<Services&()> services_;
     Repaints& repaints_;
-    std::vector<std::unique_ptr<FormWindow>> windows_;
+    // The windows of forms still created; a destroyed one deletes itself.
+    std::vector<FormWindow*> windows_;
 };
 
 } // namespace platform::qt

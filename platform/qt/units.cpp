@@ -41,12 +41,15 @@ QColor colour(Colour bbggrr)
 
 QFont font(const Font& f)
 {
-    // Comic Neue stands in for Comic Sans MS; the desktop's sans serif for MS Sans Serif.
+    // Comic Neue stands in for Comic Sans MS; a condensed sans serif, as narrow as the
+    // bitmap face, for MS Sans Serif, so that captions fit the controls made for it.
     QFont result;
-    if (f.name == "Comic Sans MS")
+    if (f.name == "Comic Sans MS") {
         result.setFamily(QStringLiteral("Comic Neue"));
-    else
+    } else {
         result.setStyleHint(QFont::SansSerif);
+        result.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    }
     result.setPointSizeF(f.size);
     result.setBold(f.bold);
     return result;

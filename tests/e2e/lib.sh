@@ -50,6 +50,31 @@ start_game() {
 
 capture() { import -window "$window" "$1"; }
 
+# Waits until no shown window has a name matching $1; $2 says after what.
+wait_hidden() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "a window named $1 is still shown ($2)"
+}
+
+# Chooses "Options" on the main window's menu bar; sets $options to the options window.
+open_options() {
+  xdotool mousemove --window "$window" 230 $(( menu / 2 )) click 1
+  options=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarno Options$' | head -n1) \
+    || fail "no options window"
+}
+
+# Waits for the options window's notice, titled "VORI ZARNO", and answers it with Enter.
+answer_notice() {
+  local notice
+  notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^VORI ZARNO$' | head -n1) || fail "no notice ($1)"
+  xdotool windowfocus --sync "$notice"
+  xdotool key Return
+  wait_hidden '^VORI ZARNO$' "$1"
+}
+
 # Clicks at a point of the client area, in pixels.
 click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 

@@ -4,7 +4,7 @@
 //
 // ZARNO_TEST_STOPS: games separated by ';', each five stops 1..22 separated by ','.
 // The games repeat once they are used up.
-#include "platform/qt/program.h"
+#include "app/program.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,5 +59,5 @@ int main(int argc, char* argv[])
         std::fputs("set ZARNO_TEST_STOPS, for example 1,1,21,18,1\n", stderr);
         return 2;
     }
-    return platform::qt::runProgram(argc, argv, stops);
+    return app::runProgram(argc, argv, stops);
 }

@@ -34,6 +34,8 @@ public:
 
     void start() { window = machine::Main(services_, values); }
     platform::qt::FormWindow& formWindow() { return *windows_.windowOf(*window); }
+    // The on-screen window of any form, or none.
+    platform::qt::FormWindow* windowOf(const platform::Form& form) { return windows_.windowOf(form); }
     QWidget& client() { return *formWindow().clientArea(); }
     // The widget of a control, by its name as the machine names it: "Picture1", "l(3)".
     QWidget& widget(const QString& name) { return *client().findChild<QWidget*>(name); }

@@ -1,4 +1,4 @@
-#include "platform/qt/program.h"
+#include "app/program.h"
 
 #include "machine/zarno.h"
 #include "platform/qt/qt_platform.h"
@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform::qt {
+namespace app {
 
-int runProgram(int argc, char* argv[], RandomSource& random)
+int runProgram(int argc, char* argv[], platform::RandomSource& random)
 {
     // Without a display Qt would abort; say what is missing instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
@@ -19,10 +19,10 @@ int runProgram(int argc, char* argv[], RandomSource& random)
         return 1;
     }
     QApplication application(argc, argv);
-    QtPlatform platform(random);
+    platform::qt::QtPlatform platform(random);
     machine::WorkingValues values;
     const auto window = machine::Main(platform.services(), values);
     return QApplication::exec();
 }
 
-} // namespace platform::qt
+} // namespace app

@@ -1,0 +1,113 @@
+#include "qt_machine.h"
+
+#include "windows/frmzarnooptions.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QtOptions : public testing::Test {
+protected:
+    static void SetUpTestSuite() { QtMachine::ensureApplication(); }
+    QtOptions()
+    {
+        machine.start();
+        QAction* options = machine.formWindow().menuBar()->actions().at(3);
+        options->trigger();
+    }
+
+    windows::frmzarnooptions& options() { return *machine.window->frmzarnooptions; }
+    platform::qt::FormWindow& optionsWindow() { return *machine.windowOf(options()); }
+    QWidget& widget(const QString& name) { return *optionsWindow().clientArea()->findChild<QWidget*>(name); }
+
+    QtMachine machine;
+};
+
+TEST_F(QtOptions, TheMenuItemShowsTheWindowAtTheTopLeftWithItsControlsInPixels)
+{
+    ASSERT_TRUE(machine.window->frmzarnooptions.loaded());
+    EXPECT_TRUE(optionsWindow().isVisible());
+    EXPECT_EQ(optionsWindow().pos(), QPoint(0, 0));
+    EXPECT_EQ(optionsWindow().windowTitle(), QStringLiteral("Zarno Options"));
+    EXPECT_EQ(optionsWindow().clientArea()->size(), QSize(619, 302));
+    EXPECT_FALSE(optionsWindow().windowFlags() & Qt::WindowMinMaxButtonsHint);
+    const std::pair<QString, QRect> places[] = {
+        {"Framemain", {0, 8, 617, 289}},      {"player1", {113, 16, 97, 25}},   {"machine(6)", {7, 200, 100, 20}},
+        {"btnokplayer", {376, 248, 177, 25}}, {"Frame1", {456, 16, 145, 113}},  {"SSOption2", {8, 41, 110, 20}},
+        {"setspeed(4)", {168, 24, 25, 20}},
+    };
+    for (const auto& [name, rect] : places)
+        EXPECT_EQ(widget(name).geometry(), rect) << name.toStdString();
+}
+
+TEST_F(QtOptions, ResizingTheWindowMovesNothing)
+{
+    const QRect before = widget("btnokplayer").geometry();
+    optionsWindow().resize(300, 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(optionsWindow().size(), QSize(300, 150)) << "sizable";
+    EXPECT_EQ(widget("btnokplayer").geometry(), before);
+    EXPECT_EQ(optionsWindow().clientArea()->size(), QSize(619, 302));
+}
+
+TEST_F(QtOptions, TheDisabledMainWindowTakesNoClickMenuChoiceOrCloseRequestButItsTimersRun)
+{
+    int ticks = 0;
+    machine.window->Timer1.onTimer = [&] { ++ticks; };
+    machine.window->Timer1.setInterval(1);
+    machine.window->Timer1.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    machine.window->Timer1.setEnabled(false);
+
+    int clicks = 0;
+    machine.window->COINSIN.onClick = [&] { ++clicks; };
+    bool closed = false;
+    machine.window->onQueryUnload = [&] { closed = true; };
+
+    EXPECT_FALSE(machine.formWindow().isEnabled());
+    QTest::mouseClick(machine.client().findChild<QWidget*>("COINSIN"), Qt::LeftButton);
+    EXPECT_FALSE(machine.formWindow().menuBar()->isEnabled());
+    machine.formWindow().close();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(machine.formWindow().isVisible());
+
+    QTest::mouseClick(&widget("btnokplayer"), Qt::LeftButton);
+    EXPECT_FALSE(optionsWindow().isVisible());
+    EXPECT_TRUE(machine.formWindow().isEnabled());
+    QTest::mouseClick(machine.client().findChild<QWidget*>("COINSIN"), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtOptions, EnterInTheNameBoxIsSwallowedAndTheBoxFollowsTheTextCodeSets)
+{
+    auto& box = static_cast<QLineEdit&>(widget("player1"));
+    QTest::keyClicks(&box, "Ann");
+    EXPECT_EQ(options().player1.text(), "Ann");
+    QTest::keyClick(&box, Qt::Key_Return);
+    // A player without games: the switch's notice, then the box cleared by the entry.
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_EQ(machine.values.playername, "Ann");
+    EXPECT_EQ(machine.formWindow().windowTitle(), QStringLiteral("Current Player       ANN"));
+}
+
+TEST_F(QtOptions, TheCloseBoxUnloadsTheWindowAndTheNextOpeningBuildsItAfresh)
+{
+    QPointer<platform::qt::FormWindow> first(&optionsWindow());
+    optionsWindow().close();
+    EXPECT_FALSE(machine.window->frmzarnooptions.loaded());
+    EXPECT_TRUE(machine.formWindow().isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the old window is gone";
+
+    machine.formWindow().menuBar()->actions().at(3)->trigger();
+    ASSERT_TRUE(machine.window->frmzarnooptions.loaded());
+    EXPECT_TRUE(optionsWindow().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "machine/player_files.h"
+#include "machine/player_record.h"
+#include "machine/zarno.h"
+#include "windows/frmzarnooptions.h"
+#include "windows/statistics_texts.h"
+
+// The options window's player slots: the activation that reads all six, the switch from
+// one slot to another, and the entry of a name.
+namespace windows {
+
+using ::machine::LoadPlayer;
+using ::machine::PlayerFiles;
+using ::machine::SavePlayer;
+
+namespace {
+
+constexpr platform::Colour Red = 0x0000FF;
+constexpr const char* MainCaption = "Current Player       ";
+
+// Characters, not bytes: the name box holds UTF-8.
+std::size_t characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+void frmzarnooptions::notice(const std::string& text)
+{
+    svc.notices.show("VORI ZARNO", text, platform::Notices::Icon::Information);
+}
+
+void frmzarnooptions::showStatistics()
+{
+    platform::Label* labels[StatisticCount] = {&lblgames, &lblwager, &lbltotalwon, &lblwinlose, &lblreturned, &lblinvested};
+    for (int i = 0; i < StatisticCount; ++i)
+        labels[i]->setCaption(statisticWithFigure(static_cast<Statistic>(i), wv));
+}
+
+void frmzarnooptions::showStatisticsWithoutFigures(StatisticsPlace place)
+{
+    platform::Label* labels[StatisticCount] = {&lblgames, &lblwager, &lbltotalwon, &lblwinlose, &lblreturned, &lblinvested};
+    for (int i = 0; i < StatisticCount; ++i)
+        labels[i]->setCaption(statisticWithoutFigure(static_cast<Statistic>(i), place));
+}
+
+// Selecting a button runs its Click handler, which sets the final captions and values.
+void frmzarnooptions::selectSettings()
+{
+    if (wv.wincounteron == 1) {
+        wincounter(1).setCaption("Wincounter ON ");
+        wincounter(1).setValue(true);
+    } else {
+        wincounter(2).setCaption("Wincounter OFF");
+        wincounter(2).setValue(true);
+    }
+    constexpr std::int16_t codes[5] = {1, 2, 4, 8, 10};
+    for (int k = 0; k <= 4; ++k)
+        if (wv.speed == codes[k])
+            setspeed(k).setValue(true);
+}
+
+void frmzarnooptions::Form_Activate()
+{
+    main_.stopsound();
+    SavePlayer(svc.files, wv);
+    wv.savedplayerfile = wv.playerfile;
+    for (int i = 1; i <= 6; ++i) {
+        wv.playerfile = PlayerFiles[i - 1];
+        LoadPlayer(svc.files, wv);
+        if (wv.playername.empty()) {
+            machine(i).setCaption("No User Yet  ");
+        } else {
+            machine(i).setForeColor(Red);
+            machine(i).setCaption(capitals(wv.playername));
+        }
+    }
+    wv.playerfile = wv.savedplayerfile;
+    LoadPlayer(svc.files, wv);
+    selectSettings();
+    if (wv.gamesplayed != 0) {
+        lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
+        showStatistics();
+    } else {
+        notice("No Information On      " + capitals(wv.playername) + "    Yet");
+        showStatisticsWithoutFigures(StatisticsPlace::Activation);
+        lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
+    }
+}
+
+void frmzarnooptions::machine_Click(int Index)
+{
+    try {
+        slotSwitch(Index);
+    } catch (const platform::RuntimeError&) {
+        wv.speed = 1;
+    }
+}
+
+// The switch runs no pending events between the save and the load: a free game that
+// ran there would book into the player being left, whose values the load then drops.
+// A save or load that fails leaves the previous slot current, its file name and its
+// values, so that no player's record is later written into another player's file.
+void frmzarnooptions::slotSwitch(int Index)
+{
+    const ::machine::WorkingValues before = wv;
+    try {
+        SavePlayer(svc.files, wv);
+        wv.playerfile = PlayerFiles[Index - 1];
+        player1.setFocus();
+        LoadPlayer(svc.files, wv);
+    } catch (const platform::RuntimeError&) {
+        wv = before;
+        throw;
+    }
+    main_.PANELBANK.setCaption(std::to_string(wv.bank));
+    main_.setCaption(MainCaption + capitals(wv.playername));
+    if (wv.gamesplayed == 0) {
+        notice("No Information On     " + capitals(wv.playername) + "   Yet");
+        lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
+        showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
+        return;
+    }
+    lblcurrentplayer.setCaption("Current Player   " + capitals(wv.playername));
+    showStatistics();
+    selectSettings();
+}
+
+int frmzarnooptions::currentSlot() const
+{
+    for (int i = 1; i <= 6; ++i)
+        if (wv.playerfile == PlayerFiles[i - 1])
+            return i;
+    return 0;
+}
+
+void frmzarnooptions::player1_KeyPress(std::int16_t& KeyAscii)
+{
+    try {
+        const int n = currentSlot();
+        if (KeyAscii != 13)
+            return;
+        KeyAscii = 0;
+        const std::string typed = player1.text();
+        if (typed.empty()) {
+            notice("Nothing Entered");
+            player1.setText("");
+            machine(n).setCaption(capitals(wv.playername));
+            lblcurrentplayer.setCaption("Current Player  " + capitals(wv.playername));
+            return;
+        }
+        // The record holds a name of at most 12 characters: a longer one is turned
+        // away here, so that every save can store the name.
+        if (characters(typed) > ::machine::MaxNameLength) {
+            notice("Name Too Long");
+            player1.setText("");
+            lblcurrentplayer.setCaption("Current Player  " + capitals(wv.playername));
+            return;
+        }
+        wv.playername = typed;
+        lblcurrentplayer.setCaption("Current Player  " + capitals(wv.playername));
+        main_.PANELBANK.setCaption(std::to_string(wv.bank));
+        main_.setCaption(MainCaption + capitals(wv.playername));
+        machine(n).setValue(true);
+        machine(n).setCaption(capitals(wv.playername));
+        if (wv.gamesplayed == 0) {
+            showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
+            player1.setText("");
+        }
+    } catch (const platform::RuntimeError&) {
+        // The entry ends quietly; what it did so far stands.
+    }
+}
+
+} // namespace windows
