@@ -99,6 +99,20 @@ TEST_F(VirtualTime, PostedEventsRunAtTheNextEventRun)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(VirtualTime, AnEventRunCostsItsTimeAfterTheEventsItRan)
+{
+    fake.events.eventRunCost = 8;
+    fast.setInterval(5);
+    fast.setEnabled(true);
+
+    fake.events.runPendingEvents(); // nothing due yet at 0
+    EXPECT_EQ(fake.events.now(), 8);
+    fake.events.runPendingEvents(); // due at 5: it ticks at 8, then the run costs 8 more
+
+    EXPECT_EQ(ticks, (decltype(ticks){{"fast", 8}}));
+    EXPECT_EQ(fake.events.now(), 16);
+}
+
 TEST(Dispatch, AnUncaughtRunTimeErrorShowsTheRuntimesMessageAndEndsTheProgram)
 {
     FakePlatform fake;
