@@ -100,6 +100,8 @@ void zarno::payline_Click(int Index)
 
 void zarno::play_Click(int Index)
 {
+    if (heldWhileAGameRuns(play(Index)))
+        return;
     stopsound();
     if (freespins == 0)
         counted = 0;

@@ -127,8 +127,8 @@ public:
     std::int16_t showticks = 0;   // its ticks on show so far
     std::int16_t scatterframe = 0; // the globe's last frame, carried from game to game
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
-    bool gameRunning = false;      // between a game's start and its end
-    bool takewinHeld = false;      // a TAKE WIN press made while a free game ran
+    bool gameRunning = false;      // from the press that starts a game until it is booked
+    platform::Command3D* heldPress = nullptr; // a BET or TAKE WIN press made meanwhile
 
     SoundStore sounds;
 
@@ -141,6 +141,8 @@ private:
     void refreshCredit();
     void lockButtons();
     void unlockButtons();
+    bool heldWhileAGameRuns(platform::Command3D& button);
+    void endGame();
     void spinStartReset();
     void drawStop(int reel);
     bool endspin();
