@@ -10,7 +10,9 @@ namespace platform {
 enum class ErrorNumber : std::int32_t {
     TypeMismatch = 13,
     Overflow = 6,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
+    InternalError = 51,
     BadFileNameOrNumber = 52,
     FileNotFound = 53,
     DeviceIoError = 57,

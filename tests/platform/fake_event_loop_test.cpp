@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -124,6 +126,24 @@ TEST(Dispatch, AnUncaughtRunTimeErrorShowsTheRuntimesMessageAndEndsTheProgram)
     ASSERT_EQ(fake.notices.shown().size(), 1u);
     EXPECT_EQ(fake.notices.shown()[0].title, "zarno");
     EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '9':\r\rSubscript out of range");
+}
+
+// Any other exception that reaches the boundary is announced the same way.
+TEST(Dispatch, OutOfMemoryAndOtherExceptionsAreTheRuntimesErrorsToo)
+{
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { throw std::bad_alloc(); }, "Run-time error '7':\r\rOut of memory"},
+        {[] { throw std::length_error("vector"); }, "Run-time error '51':\r\rInternal error"},
+    };
+    for (const auto& [handler, notice] : cases) {
+        FakePlatform fake;
+
+        EXPECT_FALSE(fake.run(handler));
+
+        EXPECT_TRUE(fake.events.ended());
+        ASSERT_EQ(fake.notices.shown().size(), 1u);
+        EXPECT_EQ(fake.notices.shown()[0].text, notice);
+    }
 }
 
 TEST(Dispatch, AClickReachesOnlyAButtonThePlayerCanReach)
