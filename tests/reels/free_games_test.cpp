@@ -15,6 +15,8 @@ protected:
         setBank(1000);
         values.totalwagered = 100000; // far below the payout control's 90 %
         values.wincounteron = 1;
+        // Each run of pending events takes a little time, as painting does on the window.
+        fake.events.eventRunCost = 3;
     }
     // Plays the triggering game at 20 paylines, 1 credit, then the scripted free games.
     void trigger(const std::vector<std::vector<int>>& freeGames)
