@@ -141,7 +141,6 @@ private:
     void refreshCredit();
     void lockButtons();
     void unlockButtons();
-    bool heldWhileAGameRuns(platform::Command3D& button);
     void endGame();
     void spinStartReset();
     void drawStop(int reel);

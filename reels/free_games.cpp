@@ -87,8 +87,10 @@ void zarno::Timerrespin_Timer()
 // game runs waits for its end, see stopreel1).
 void zarno::takewin_Click()
 {
-    if (heldWhileAGameRuns(takewin))
+    if (gameRunning) {
+        heldPress = &takewin;
         return;
+    }
     gameRunning = true;
     stopsound();
     Timerwincounter.setEnabled(false);

@@ -37,18 +37,10 @@ void zarno::stopreel1()
 // One game at a time. From the press that starts a game until that game has been
 // booked, no other game starts: the game lets events run at a few points, and a game
 // started there would run on the values of the one around it. A BET or TAKE WIN press
-// that comes meanwhile, by hand or from code, is held.
-bool zarno::heldWhileAGameRuns(platform::Command3D& button)
-{
-    if (!gameRunning)
-        return false;
-    heldPress = &button;
-    return true;
-}
-
-// The held press acts now that the game is booked, if its button can still be pressed.
-// The free games press a hidden BET button from code: a game that ran meanwhile has
-// started its own wait for the next one, so that press lapses.
+// that comes meanwhile, by hand or from code, is held, and acts now that the game is
+// booked if its button can still be pressed. The free games press a hidden BET button
+// from code: the game that ran meanwhile has started its own wait for the next one, so
+// that press lapses.
 void zarno::endGame()
 {
     gameRunning = false;
