@@ -127,7 +127,7 @@ protected:
 
 // One payline at 1 credit, speed 10: the trigger pays 5, the second game nothing, the
 // third 11 doubled; TAKE WIN pressed while the wait for the second game runs, so that
-// the second game plays inside TAKE WIN's own wait.
+// this wait falls due during TAKE WIN's own second.
 TEST_F(OneGameAtATime, TakeWinThreeQuartersOfASecondAfterItShowsLosesNoWin)
 {
     values.speed = 10;
