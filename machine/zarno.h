@@ -135,8 +135,8 @@ public:
     std::int16_t showticks = 0;   // its ticks on show so far
     std::int16_t scatterframe = 0; // the globe's last frame, carried from game to game
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
-    bool gameRunning = false;      // between a game's start and its end
-    bool takewinHeld = false;      // a TAKE WIN press made while a free game ran
+    bool gameRunning = false;      // from the press that starts a game until it is booked
+    platform::Command3D* heldPress = nullptr; // a BET or TAKE WIN press made meanwhile
 
     SoundStore sounds;
 
@@ -152,6 +152,7 @@ private:
     void refreshCredit();
     void lockButtons();
     void unlockButtons();
+    void endGame();
     void spinStartReset();
     void drawStop(int reel);
     bool endspin();

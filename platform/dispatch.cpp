@@ -1,11 +1,26 @@
 #include "platform/runtime_error.h"
 #include "platform/services.h"
 
+#include <exception>
+#include <new>
+
 namespace platform {
 
 // The title of the runtime's own message boxes: the program's name.
 constexpr const char* ProgramTitle = "zarno";
 
+namespace {
+
+void endWith(Services& services, const RuntimeError& error)
+{
+    services.notices.show(ProgramTitle, error.notice(), Notices::Icon::Critical);
+    services.events.endProgram();
+}
+
+} // namespace
+
+// Nothing ends the program unannounced: an exception of the standard library that
+// reaches the boundary is the runtime's error too, out of memory by its own number.
 void dispatch(Services& services, const std::function<void()>& handler)
 {
     if (!handler)
@@ -13,8 +28,11 @@ void dispatch(Services& services, const std::function<void()>& handler)
     try {
         handler();
     } catch (const RuntimeError& error) {
-        services.notices.show(ProgramTitle, error.notice(), Notices::Icon::Critical);
-        services.events.endProgram();
+        endWith(services, error);
+    } catch (const std::bad_alloc&) {
+        endWith(services, RuntimeError(ErrorNumber::OutOfMemory));
+    } catch (const std::exception&) {
+        endWith(services, RuntimeError(ErrorNumber::InternalError));
     }
 }
 

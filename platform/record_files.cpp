@@ -3,8 +3,10 @@
 #include "platform/runtime_error.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,7 +19,8 @@ ErrorNumber errorOf(int err)
     case EACCES:
     case EPERM:
     case EROFS: return ErrorNumber::PermissionDenied;
-    case ENOSPC: return ErrorNumber::DiskFull;
+    case ENOSPC:
+    case EDQUOT: return ErrorNumber::DiskFull;
     case ENOENT:
     case ENOTDIR:
     case EISDIR: return ErrorNumber::PathFileAccessError;
@@ -25,40 +28,44 @@ ErrorNumber errorOf(int err)
     }
 }
 
-// The file's whole content; a missing file is created empty, as opening it for random
-// access does.
-Bytes readAll(const std::filesystem::path& path)
-{
-    errno = 0;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in && errno == ENOENT) {
-        std::FILE* created = std::fopen(path.c_str(), "wb");
-        if (!created)
-            throw RuntimeError(errorOf(errno));
-        std::fclose(created);
-        return {};
-    }
-    if (!in)
-        throw RuntimeError(errorOf(errno));
-    Bytes content;
-    std::uint8_t buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        content.insert(content.end(), buffer, buffer + got);
-    const bool failed = std::ferror(in) != 0;
-    const int readErrno = errno;
-    std::fclose(in);
-    if (failed)
-        throw RuntimeError(errorOf(readErrno));
-    return content;
-}
-
-std::size_t offsetOf(std::size_t length, std::int32_t number)
+off_t offsetOf(std::size_t length, std::int32_t number)
 {
     if (number < 1 || length == 0)
         throw RuntimeError(ErrorNumber::BadRecordLength);
-    return length * static_cast<std::size_t>(number - 1);
+    return static_cast<off_t>(length) * (number - 1);
 }
+
+// A file opened for random access: for reading and writing, a missing one created
+// empty, a symbolic link followed to its file. It is closed when the operation ends,
+// whatever happens; a failure to close is an error of the operation.
+class RandomAccessFile {
+public:
+    explicit RandomAccessFile(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (fd_ < 0)
+            throw RuntimeError(errorOf(errno));
+    }
+    ~RandomAccessFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    RandomAccessFile(const RandomAccessFile&) = delete;
+    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+
+    int fd() const { return fd_; }
+
+    void close()
+    {
+        const int result = ::close(std::exchange(fd_, -1));
+        if (result != 0 && errno != EINTR)
+            throw RuntimeError(errorOf(errno));
+    }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -69,47 +76,45 @@ std::filesystem::path DirectoryRecordFiles::pathOf(const std::string& fileName) 
     return folder_ / fileName;
 }
 
+// Only the record's own bytes are read; what lies past the end of the file reads as zeros.
 Bytes DirectoryRecordFiles::read(const std::string& fileName, std::size_t length, std::int32_t number)
 {
-    const std::size_t offset = offsetOf(length, number);
-    const Bytes content = readAll(pathOf(fileName));
+    const off_t offset = offsetOf(length, number);
+    RandomAccessFile file(pathOf(fileName));
     Bytes record(length, 0);
-    for (std::size_t i = 0; i < length && offset + i < content.size(); ++i)
-        record[i] = content[offset + i];
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(file.fd(), record.data() + got, length - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw RuntimeError(errorOf(errno));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    file.close();
     return record;
 }
 
+// The record is written in place with one write and made durable before the file is
+// closed. A 40-byte record at the start of a file lies within one disk sector, so a crash
+// leaves either the old record or the new one; the rest of the file is not touched.
 void DirectoryRecordFiles::write(const std::string& fileName, const Bytes& record, std::int32_t number)
 {
-    const std::filesystem::path path = pathOf(fileName);
-    Bytes content = readAll(path);
-    const std::size_t offset = offsetOf(record.size(), number);
-    if (content.size() < offset + record.size())
-        content.resize(offset + record.size(), 0);
-    std::copy(record.begin(), record.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
-
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    errno = 0;
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out)
+    const off_t offset = offsetOf(record.size(), number);
+    RandomAccessFile file(pathOf(fileName));
+    ssize_t written = -1;
+    do
+        written = ::pwrite(file.fd(), record.data(), record.size(), offset);
+    while (written < 0 && errno == EINTR);
+    if (written < 0)
         throw RuntimeError(errorOf(errno));
-    // Written through to the disk before the rename, so that the old record is replaced
-    // only by a complete new one.
-    const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size()
-        && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    const int writeErrno = errno;
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        std::remove(temporary.c_str());
-        throw RuntimeError(errorOf(written ? errno : writeErrno));
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary, path, renamed);
-    if (renamed) {
-        std::remove(temporary.c_str());
-        throw RuntimeError(errorOf(renamed.value()));
-    }
+    if (static_cast<std::size_t>(written) != record.size())
+        throw RuntimeError(ErrorNumber::DiskFull);
+    if (::fsync(file.fd()) != 0)
+        throw RuntimeError(errorOf(errno));
+    file.close();
 }
 
 } // namespace platform

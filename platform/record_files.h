@@ -7,9 +7,9 @@
 namespace platform {
 
 // Record files kept in one folder (the current directory for the program, a temporary
-// folder for tests). A record is written by replacing the whole file through a
-// temporary file and a rename, so that a failure part-way never leaves a half-written
-// player file behind.
+// folder for tests). A record is read and written in place, as a random-access file is:
+// the file is opened for reading and writing (so a file the player may not write is
+// refused at once), and only the record's own bytes are read or written.
 class DirectoryRecordFiles : public RecordFiles {
 public:
     explicit DirectoryRecordFiles(std::filesystem::path folder);

@@ -9,7 +9,9 @@ std::string standardMessage(ErrorNumber number)
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::Overflow: return "Overflow";
     case ErrorNumber::DivisionByZero: return "Division by zero";
+    case ErrorNumber::OutOfMemory: return "Out of memory";
     case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";
+    case ErrorNumber::InternalError: return "Internal error";
     case ErrorNumber::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorNumber::FileNotFound: return "File not found";
     case ErrorNumber::DeviceIoError: return "Device I/O error";

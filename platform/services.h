@@ -113,11 +113,12 @@ public:
 class RecordFiles {
 public:
     virtual ~RecordFiles() = default;
-    // Opens the file (creating a missing one, empty), reads record `number` (from 1) of
-    // `length` bytes and closes it. Bytes past the end of the file come back as zeros.
+    // Opens the file for reading and writing (creating a missing one, empty), reads record
+    // `number` (from 1) of `length` bytes and closes it. Bytes past the end of the file
+    // come back as zeros.
     virtual Bytes read(const std::string& fileName, std::size_t length, std::int32_t number) = 0;
-    // Opens the file (creating a missing one), writes the record as record `number`
-    // and closes it; the rest of the file stays as it was.
+    // Opens the file likewise, writes the record as record `number` and closes it; the
+    // rest of the file stays as it was.
     virtual void write(const std::string& fileName, const Bytes& record, std::int32_t number) = 0;
 };
 

@@ -51,6 +51,10 @@ void zarno::Timerwincounter_Timer()
     counted = 0;
     countstep = 0;
     svc.events.runPendingEvents();
+    // A TAKE WIN press taken there played the next game, which counts and waits by
+    // itself or ended the feature: a wait armed now would outlive this game.
+    if (Timerwincounter.enabled() || !featureInProgress())
+        return;
     Timerrespin.setInterval(longWait ? mul<std::int32_t>(wv.tunesecs, 1000) : presentation::tempo::NextFreeGame);
     Timerrespin.setEnabled(true);
 }

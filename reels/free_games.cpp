@@ -69,11 +69,12 @@ void zarno::featureStep()
 
 // The BET button of the current bet, pressed from code: the BET handler plays the game
 // without a credit test while the feature is in progress. A TAKE WIN press taken while
-// events ran may have played the feature's last game: then no game follows.
+// events ran has switched the wait off and played the next game itself: then the wait
+// is over, and no game follows.
 void zarno::Timerrespin_Timer()
 {
     svc.events.runPendingEvents();
-    if (!featureInProgress())
+    if (!Timerrespin.enabled())
         return;
     constexpr std::pair<std::int16_t, int> buttonOfBet[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 5}, {20, 6}};
     for (const auto& [bet, button] : buttonOfBet)
@@ -81,23 +82,24 @@ void zarno::Timerrespin_Timer()
             play(button).setValue(true);
 }
 
-// TAKE WIN skips the count and the wait: the next free game starts after a second. A
-// press while a free game runs waits for that game's end (see stopreel1); a free game
-// that ran during the second and ended the feature leaves nothing to start.
+// TAKE WIN skips the count and the wait: the next free game starts after a second. The
+// press starts that game, so no other game starts during the second (a press while a
+// game runs waits for its end, see stopreel1).
 void zarno::takewin_Click()
 {
     if (gameRunning) {
-        takewinHeld = true;
+        heldPress = &takewin;
         return;
     }
+    gameRunning = true;
     stopsound();
     Timerwincounter.setEnabled(false);
+    Timerrespin.setEnabled(false);
     LABWIN.setCaption(std::to_string(featurewin));
     svc.events.pause(reels::tempo::TakeWinWait);
     svc.events.runPendingEvents();
     takewin.setEnabled(false);
-    if (featureInProgress())
-        stopreel1();
+    stopreel1();
 }
 
 } // namespace machine

@@ -31,11 +31,22 @@ void zarno::stopreel1()
             reeltop[static_cast<std::size_t>(reel)] = -1350 * reelstop[static_cast<std::size_t>(reel)];
         }
     } while (endspin());
+    endGame();
+}
+
+// One game at a time. From the press that starts a game until that game has been
+// booked, no other game starts: the game lets events run at a few points, and a game
+// started there would run on the values of the one around it. A BET or TAKE WIN press
+// that comes meanwhile, by hand or from code, is held, and acts now that the game is
+// booked if its button can still be pressed. The free games press a hidden BET button
+// from code: the game that ran meanwhile has started its own wait for the next one, so
+// that press lapses.
+void zarno::endGame()
+{
     gameRunning = false;
-    // A TAKE WIN press made while this free game ran acts now that the game is booked,
-    // if the feature still offers it.
-    if (std::exchange(takewinHeld, false) && takewin.visible() && takewin.enabled())
-        takewin_Click();
+    platform::Command3D* button = std::exchange(heldPress, nullptr);
+    if (button && button->visible() && button->enabled())
+        button->setValue(true);
 }
 
 void zarno::spinStartReset()

@@ -88,6 +88,7 @@ void FakeEventLoop::runPendingEvents()
     for (Watched* w : due)
         if (w->timer.running() && !w->inHandler && w->due <= now_)
             tick(*w);
+    now_ += eventRunCost;
 }
 
 void FakeEventLoop::idle(std::int64_t ms)

@@ -41,6 +41,9 @@ public:
     // Called at every point where a handler lets pending events run, with the number of
     // that point (1, 2, ...): a test acts there as the player would.
     std::function<void(int)> atEventRun;
+    // What one run of pending events costs in virtual time, spent after the events it
+    // ran, as painting takes time on the real window: timers fall due meanwhile.
+    std::int32_t eventRunCost = 0;
 
     // Timers are watched from the moment their window is created.
     void watch(Timer& timer);

@@ -1,5 +1,6 @@
 #include "machine/player_record.h"
 #include "machine_fixture.h"
+#include "tests/ordinary_user.h"
 
 #include <gmock/gmock.h>
 
@@ -43,10 +44,9 @@ TEST_P(Leaving, StopsTheSoundSavesThePlayerAsksForTheDisplayBackAndEnds)
 TEST_P(Leaving, AFailedSaveEndsTheProgramWithoutAskingForTheDisplayBack)
 {
     ASSERT_TRUE(start());
-    // The save writes through a temporary file beside the player file; a folder in its
-    // way makes the write fail.
-    std::filesystem::create_directory(fake.file("zarno1.dat.new"));
-    const platform::Bytes before = fileBytes("zarno1.dat");
+    // A folder put in the player file's place while the game ran.
+    std::filesystem::remove(fake.file("zarno1.dat"));
+    std::filesystem::create_directory(fake.file("zarno1.dat"));
 
     leave();
 
@@ -54,7 +54,28 @@ TEST_P(Leaving, AFailedSaveEndsTheProgramWithoutAskingForTheDisplayBack)
     ASSERT_EQ(fake.notices.shown().size(), 1u);
     EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '75':\r\rPath/File access error");
     EXPECT_EQ(fake.display.changes.size(), 1u) << "only start-up's request";
-    EXPECT_EQ(fileBytes("zarno1.dat"), before);
+    EXPECT_TRUE(std::filesystem::is_directory(fake.file("zarno1.dat")));
+}
+
+// A player file the player may not write is refused when it is opened at start-up,
+// before anything is played: the program ends with the runtime's message and the file
+// keeps its record and its protection.
+TEST_F(MachineTest, APlayerFileThePlayerMayNotWriteEndsTheProgramAtStartUp)
+{
+    const platform::Bytes stored = machine::encodePlayerRecord({"Ace", 3, 500, 40, 60, 520, 1, 1});
+    writeFile("zarno1.dat", stored);
+    std::filesystem::permissions(fake.file("zarno1.dat"), std::filesystem::perms::owner_read
+                                     | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    std::filesystem::permissions(fake.folder.path(), std::filesystem::perms::owner_all
+                                     | std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+
+    asOrdinaryUser([this] {
+        EXPECT_FALSE(start());
+        ASSERT_EQ(fake.notices.shown().size(), 1u);
+        EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '70':\r\rPermission denied");
+    });
+
+    EXPECT_EQ(fileBytes("zarno1.dat"), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Leaving, testing::Values(Way::CloseBox, Way::ExitItem),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -99,6 +101,20 @@ TEST_F(VirtualTime, PostedEventsRunAtTheNextEventRun)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(VirtualTime, AnEventRunCostsItsTimeAfterTheEventsItRan)
+{
+    fake.events.eventRunCost = 8;
+    fast.setInterval(5);
+    fast.setEnabled(true);
+
+    fake.events.runPendingEvents(); // nothing due yet at 0
+    EXPECT_EQ(fake.events.now(), 8);
+    fake.events.runPendingEvents(); // due at 5: it ticks at 8, then the run costs 8 more
+
+    EXPECT_EQ(ticks, (decltype(ticks){{"fast", 8}}));
+    EXPECT_EQ(fake.events.now(), 16);
+}
+
 TEST(Dispatch, AnUncaughtRunTimeErrorShowsTheRuntimesMessageAndEndsTheProgram)
 {
     FakePlatform fake;
@@ -110,6 +126,24 @@ TEST(Dispatch, AnUncaughtRunTimeErrorShowsTheRuntimesMessageAndEndsTheProgram)
     ASSERT_EQ(fake.notices.shown().size(), 1u);
     EXPECT_EQ(fake.notices.shown()[0].title, "zarno");
     EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '9':\r\rSubscript out of range");
+}
+
+// Any other exception that reaches the boundary is announced the same way.
+TEST(Dispatch, OutOfMemoryAndOtherExceptionsAreTheRuntimesErrorsToo)
+{
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { throw std::bad_alloc(); }, "Run-time error '7':\r\rOut of memory"},
+        {[] { throw std::length_error("vector"); }, "Run-time error '51':\r\rInternal error"},
+    };
+    for (const auto& [handler, notice] : cases) {
+        FakePlatform fake;
+
+        EXPECT_FALSE(fake.run(handler));
+
+        EXPECT_TRUE(fake.events.ended());
+        ASSERT_EQ(fake.notices.shown().size(), 1u);
+        EXPECT_EQ(fake.notices.shown()[0].text, notice);
+    }
 }
 
 TEST(Dispatch, AClickReachesOnlyAButtonThePlayerCanReach)

@@ -15,6 +15,8 @@ protected:
         setBank(1000);
         values.totalwagered = 100000; // far below the payout control's 90 %
         values.wincounteron = 1;
+        // Each run of pending events takes a little time, as painting does on the window.
+        fake.events.eventRunCost = 3;
     }
     // Plays the triggering game at 20 paylines, 1 credit, then the scripted free games.
     void trigger(const std::vector<std::vector<int>>& freeGames)
@@ -173,6 +175,106 @@ TEST_F(FreeGames, TakeWinPressedWhileAFreeGameRunsWaitsForItsEnd)
     EXPECT_FALSE(window->takewin.enabled()) << "the held press acted after the game";
 }
 
+// TAKE WIN's press starts the next game: its second belongs to that game.
+TEST_F(FreeGames, TheWaitFallingDueDuringTakeWinsSecondPlaysNoGameOfItsOwn)
+{
+    trigger({NoWin, TwoScatters, NoWin});
+    // Once the count has ended, the next game follows 1500 ms later.
+    for (int i = 0; i < 1000 && !window->Timerrespin.enabled(); ++i)
+        fake.events.idle(10);
+    ASSERT_TRUE(window->Timerrespin.enabled());
+    fake.events.pause(1500); // the wait falls due during TAKE WIN's second
+
+    ASSERT_TRUE(fake.click(window->takewin));
+
+    EXPECT_EQ(fake.random.drawn(), 10) << "TAKE WIN's game alone";
+    EXPECT_EQ(window->freespinsplayed, 2);
+}
+
+TEST_F(FreeGames, ASecondTakeWinPressDuringTheFirstsSecondDoesNothing)
+{
+    trigger({NoWin, NoWin});
+    fake.events.idle(5);
+    fake.events.atEventRun = [this](int) {
+        fake.events.atEventRun = nullptr;
+        fake.click(window->takewin); // TAKE WIN is still enabled during its second
+    };
+
+    ASSERT_TRUE(fake.click(window->takewin));
+
+    EXPECT_EQ(fake.random.drawn(), 10) << "one game for the two presses";
+    EXPECT_EQ(window->freespinsplayed, 2);
+    EXPECT_FALSE(window->takewin.enabled());
+}
+
+// TAKE WIN pressed where the free games' timer, or the end of a count, lets events run:
+// its game is the next one, and that wait presses no BET after it.
+class TakeWinInsideATick : public FreeGames {
+protected:
+    // Presses TAKE WIN at the first event run inside a tick of this timer.
+    void pressTakeWinInsideA(platform::Timer& timer, bool whenCountEnded)
+    {
+        timer.onTimer = [this, handler = timer.onTimer] {
+            inTick = true;
+            handler();
+            inTick = false;
+        };
+        fake.events.atEventRun = [this, whenCountEnded](int) {
+            if (inTick && !pressed && (!whenCountEnded || !window->Timerwincounter.enabled())) {
+                pressed = true;
+                EXPECT_TRUE(fake.click(window->takewin));
+            }
+        };
+    }
+    bool inTick = false;
+    bool pressed = false;
+};
+
+TEST_F(TakeWinInsideATick, OfTheWaitPlaysTheOnlyNextGame)
+{
+    trigger({TwoScatters, NoWin, NoWin});
+    pressTakeWinInsideA(window->Timerrespin, false);
+
+    for (int i = 0; i < 100 && !pressed; ++i)
+        fake.events.idle(100);
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(fake.random.drawn(), 10) << "TAKE WIN's game alone";
+    EXPECT_EQ(window->featurewin, 140);
+}
+
+TEST_F(TakeWinInsideATick, AtTheEndOfACountLeavesTheWaitToTheNextGame)
+{
+    trigger({TwoScatters, NoWin, NoWin});
+    pressTakeWinInsideA(window->Timerwincounter, true);
+
+    for (int i = 0; i < 5000 && !pressed; ++i)
+        fake.events.idle(1);
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(fake.random.drawn(), 10);
+    EXPECT_TRUE(window->Timerwincounter.enabled()) << "the count of TAKE WIN's game";
+    EXPECT_FALSE(window->Timerrespin.enabled()) << "no wait left over from the count before";
+}
+
+// A BET press from code while a game runs: never a game inside the game.
+TEST_F(FreeGames, ABetPressWhileAGameRunsLapsesWhileItsButtonIsLocked)
+{
+    fake.click(window->payline(1));
+    scriptStops(NoWin);
+    scriptStops(NoWin);
+    fake.events.atEventRun = [this](int) {
+        fake.events.atEventRun = nullptr;
+        window->play(1).setValue(true);
+    };
+
+    ASSERT_TRUE(fake.click(window->play(1)));
+
+    EXPECT_EQ(fake.random.drawn(), 5) << "one game";
+    EXPECT_EQ(values.gamesplayed, 1);
+    EXPECT_EQ(values.bank, 999);
+}
+
 TEST_F(FreeGames, ZeroCreditDuringTheFeatureLeavesTheTotalLessOneStake)
 {
     std::vector<std::vector<int>> games{TwoScatters};
@@ -204,8 +306,8 @@ TEST_F(FreeGames, TheTotalIsOfferedToTheGambleOnlyUntilTheNextGame)
     EXPECT_EQ(window->lastfeaturewin, 0);
 }
 
-// A game run inside another handler's wait may be the feature's last: the handler
-// then starts no game of its own.
+// The feature's last game, with the wait for it falling due around a press: it is
+// played once, and no press made meanwhile plays a game before it has been credited.
 class FeatureEndsInAWait : public FreeGames {
 protected:
     void atLastGame()
@@ -257,6 +359,28 @@ TEST_F(FeatureEndsInAWait, TheTimerPressesNoBetAfterTakeWinsLastGame)
     fake.events.idle(20);
 
     expectOneLastGame();
+}
+
+TEST_F(FeatureEndsInAWait, ABetPressWhileTheLastGameRunsPlaysOnceTheFeatureIsCredited)
+{
+    atLastGame();
+    scriptStops(NoWin);
+    scriptStops(NoWin);
+    int drawnAtTheEnd = -1;
+    fake.events.atEventRun = [this, &drawnAtTheEnd](int) {
+        if (window->freespins > 0 && fake.random.drawn() == 5)
+            window->play(1).setValue(true);
+        if (window->freespins == 0 && drawnAtTheEnd < 0)
+            drawnAtTheEnd = fake.random.drawn();
+    };
+
+    fake.click(window->takewin);
+
+    EXPECT_EQ(drawnAtTheEnd, 5) << "the feature ended before the held press drew";
+    EXPECT_EQ(fake.random.drawn(), 10);
+    EXPECT_EQ(values.gamesplayed, 2);
+    EXPECT_EQ(values.bank, 1000 - 1 + 200 - 1);
+    EXPECT_EQ(values.totalwagered, 100000 + 2);
 }
 
 } // namespace
