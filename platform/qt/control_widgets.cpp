@@ -71,7 +71,12 @@ void paintWindowless(QPainter& painter, const Control& control)
     switch (control.kind()) {
     case Control::Kind::Image: {
         const auto& image = static_cast<const Image&>(control);
-        painter.drawPixmap(pixelRect(image).topLeft(), pixmap(image.picture()));
+        if (image.stretch()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(pixelRect(image), pixmap(image.picture()));
+        } else {
+            painter.drawPixmap(pixelRect(image).topLeft(), pixmap(image.picture()));
+        }
         break;
     }
     case Control::Kind::Label: paintLabel(painter, static_cast<const Label&>(control)); break;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "machine/machine_fixture.h"
+#include "machine/player_record.h"
+#include "windows/aboutzarno.h"
+#include "windows/zarnopays.h"
+
+#include <functional>
+#include <string>
+
+// The machine started on the fake platform for the About and pay-table windows.
+class InfoWindowsTest : public MachineTest {
+protected:
+    bool openAbout() { return fake.choose(window->mnuabout); }
+    bool openPays() { return fake.choose(window->mnuptble); }
+    windows::aboutzarno& about() { return *window->aboutzarno; }
+    windows::zarnopays& pays() { return *window->zarnopays; }
+
+    machine::playerrec working() const
+    {
+        return {values.playername, values.gamesplayed, values.bank,  values.totalwon,
+                values.totalwagered, values.totalinvested, values.speed, values.wincounteron};
+    }
+    // What the bank gained over what was put in is what was won over what was wagered.
+    void expectBooksBalance() const
+    {
+        EXPECT_EQ(static_cast<std::int64_t>(values.bank) - values.totalinvested,
+                  static_cast<std::int64_t>(values.totalwon) - values.totalwagered);
+    }
+};
+
+// Watches a window's Enabled state and tells the test each time it changes.
+class EnabledWatch : public platform::Form::View {
+public:
+    EnabledWatch(platform::Form& form, std::function<void(bool)> seen) : form_(form), seen_(std::move(seen))
+    {
+        form_.attach(this);
+    }
+    ~EnabledWatch() override { form_.attach(nullptr); }
+    void changed(platform::Property property) override
+    {
+        if (property == platform::Property::Enabled)
+            seen_(form_.enabled());
+    }
+
+private:
+    platform::Form& form_;
+    std::function<void(bool)> seen_;
+};
