@@ -4,6 +4,7 @@
 #include "windows/aboutzarno.h"
 #include "windows/zarnopays.h"
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QTest>
 
@@ -77,6 +78,20 @@ TEST_F(QtInfoWindows, EscAndEnterPressOKWhereverTheFocusIs)
         EXPECT_TRUE(machine.formWindow().isEnabled()) << key;
     }
     EXPECT_TRUE(machine.fake.programs.started.empty()) << "Enter on System Info presses OK, the default button";
+}
+
+TEST_F(QtInfoWindows, AltSPressesSystemInfoWhoseAccessKeyIsUnderlined)
+{
+    openAbout();
+    platform::qt::FormWindow* about = aboutWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about->windowHandle(), Qt::Key_S, Qt::AltModifier);
+    // The fake registry names no tool: the notice, once the button's press has shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !machine.fake.notices.shown().empty(); }, 2000));
+    ASSERT_EQ(machine.fake.notices.shown().size(), 1u);
+    EXPECT_EQ(machine.fake.notices.shown()[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_TRUE(machine.window->aboutzarno.loaded()) << "the window stays open";
+    EXPECT_EQ(static_cast<QAbstractButton&>(widget(*about, "cmdSysInfo")).shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
 }
 
 TEST_F(QtInfoWindows, TheCloseBoxClosesTheAboutWindowAndAClickReachesTheMainWindowAgain)
