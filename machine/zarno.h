@@ -163,6 +163,9 @@ private:
     bool endspin();
     bool payoutControlVoids();
     bool featureInProgress() const { return freespinsplayed < freespins; }
+    // Neither the About nor the pay-table window opens during the free games or while
+    // the gamble panel shows.
+    bool informationWindowsBarred() const { return freespins > 0 || pandouble.visible(); }
     void featureTrigger();
     void featureStep();
     void showGameButtons(bool shown);

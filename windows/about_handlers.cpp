@@ -10,9 +10,7 @@ namespace machine {
 
 void zarno::mnuabout_Click()
 {
-    if (freespins > 0)
-        return;
-    if (pandouble.visible())
+    if (informationWindowsBarred())
         return;
     stopsound();
     setEnabled(false);

@@ -7,9 +7,7 @@ namespace machine {
 
 void zarno::mnuptble_Click()
 {
-    if (freespins > 0)
-        return;
-    if (pandouble.visible())
+    if (informationWindowsBarred())
         return;
     stopsound();
     SSPanel1.setVisible(false);

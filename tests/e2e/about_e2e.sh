@@ -11,13 +11,7 @@ start_display
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/zarno" "$work/players" "$work/sys info;x" "$work/x"
 tool="$work/sys info;x/info.sh"
-printf '#!/bin/sh\necho "$#" > "%s/marker"\n' "$work" >"$tool"
-chmod +x "$tool"
-# Were the path read by a shell, these would run instead.
-for decoy in "$work/sys" "$work/x/info.sh"; do
-  printf '#!/bin/sh\ntouch "%s/decoy"\n' "$work" >"$decoy"
-  chmod +x "$decoy"
-done
+tool_with_decoys "$tool" "$work/sys" "$work/x/info.sh"
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"PATH"="%s"\r\n' "$tool" \
   >"$XDG_CONFIG_HOME/zarno/registry.reg"
 
@@ -41,24 +35,14 @@ if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/about-opened.pn
 click_at 491 398
 
 system_info
-for _ in $(seq 100); do
-  [ -s "$work/marker" ] && break
-  sleep 0.1
-done
-[ -s "$work/marker" ] || fail "the system information tool did not run"
-[ "$(cat "$work/marker")" = "0" ] || fail "the tool got arguments: $(cat "$work/marker")"
-[ ! -e "$work/decoy" ] || fail "a part of the path ran as a program"
+expect_tool_ran_alone
 xdotool search --onlyvisible --name '^About vori_zarno$' >/dev/null || fail "the About window closed"
 
 xdotool windowfocus --sync "$about"
 xdotool key Escape
 wait_hidden '^About vori_zarno$' "Esc"
-# The main window takes clicks again: one COINS, twenty credits.
-click_at 491 398
-"$CLOSE_WINDOW" "$window"
-wait_for_end 10
-read -r games bank won wagered invested <<<"$(player_totals "$work/players/zarno1.dat")"
-[ "$bank $invested" = "20 20" ] || fail "bank $bank, invested $invested after one COINS"
+# The main window takes clicks again.
+one_coins_then_close "$work/players"
 
 # A "PATH" that cannot run: the notice, titled with the application's title; the About
 # window stays open.

@@ -33,9 +33,5 @@ kill -0 "$game_pid" 2>/dev/null || fail "the disabled main window let the progra
 # "close  paytable" at 3960, 1440 twips.
 xdotool mousemove --window "$pays" 320 108 click 1
 wait_hidden '^PAYTABLE$' "the button"
-click_at 491 398
-"$CLOSE_WINDOW" "$window"
-wait_for_end 10
-read -r games bank won wagered invested <<<"$(player_totals "$work/players/zarno1.dat")"
-[ "$bank $invested" = "20 20" ] || fail "bank $bank, invested $invested after one COINS"
+one_coins_then_close "$work/players"
 echo "paytable end-to-end: passed"

@@ -71,32 +71,12 @@ TEST_F(InfoWindowsTest, EveryOpeningLoadsTheAboutWindowAfresh)
 // and nothing else changed.
 TEST_F(InfoWindowsTest, EveryWayOutOfTheAboutWindowUnloadsItThenEnablesTheMainWindow)
 {
-    const std::vector<std::pair<std::string, std::function<bool()>>> ways = {
-        {"OK", [this] { return fake.click(about().cmdOK); }},
-        {"Esc", [this] { return fake.escape(about()); }},
-        {"Enter", [this] { return fake.enter(about()); }},
-        {"close box", [this] { return fake.close(about()); }},
-    };
     ASSERT_TRUE(start());
-    values.bank = 700;
-    values.totalinvested = 700;
-    const machine::playerrec before = working();
-    for (const auto& [name, way] : ways) {
-        ASSERT_TRUE(openAbout()) << name;
-        fake.sound.clear();
-        std::vector<bool> loadedWhenEnabled;
-        {
-            EnabledWatch watch(*window, [&](bool) { loadedWhenEnabled.push_back(window->aboutzarno.loaded()); });
-            ASSERT_TRUE(way()) << name;
-        }
-        EXPECT_THAT(loadedWhenEnabled, ElementsAre(false)) << name;
-        EXPECT_FALSE(window->aboutzarno.loaded()) << name;
-        EXPECT_TRUE(window->enabled()) << name;
-        EXPECT_THAT(fake.windows.windows(), ElementsAre(window.get())) << name;
-        EXPECT_TRUE(fake.sound.events().empty()) << name;
-        EXPECT_TRUE(fake.notices.shown().empty()) << name;
-        EXPECT_EQ(working(), before) << name;
-    }
+    expectEveryWayOutLeavesTheSameState(window->aboutzarno, [this] { return openAbout(); },
+                                        {{"OK", [this] { return fake.click(about().cmdOK); }},
+                                         {"Esc", [this] { return fake.escape(about()); }},
+                                         {"Enter", [this] { return fake.enter(about()); }},
+                                         {"close box", [this] { return fake.close(about()); }}});
 }
 
 TEST_F(InfoWindowsTest, WhileTheAboutWindowIsOpenTheMainWindowTakesNoClickMenuChoiceOrClose)

@@ -32,29 +32,10 @@ TEST_F(InfoWindowsTest, PaytableOpensStoppingTheSoundHidingTheRefusalThenDisabli
 
 TEST_F(InfoWindowsTest, TheButtonAndTheCloseBoxUnloadThePayTableThenEnableTheMainWindowChangingNothingElse)
 {
-    const std::vector<std::pair<std::string, std::function<bool()>>> ways = {
-        {"button", [this] { return fake.click(pays().Command1); }},
-        {"close box", [this] { return fake.close(pays()); }},
-    };
     ASSERT_TRUE(start());
-    values.bank = 300;
-    values.totalinvested = 300;
-    const machine::playerrec before = working();
-    for (const auto& [name, way] : ways) {
-        ASSERT_TRUE(openPays()) << name;
-        fake.sound.clear();
-        std::vector<bool> loadedWhenEnabled;
-        {
-            EnabledWatch watch(*window, [&](bool) { loadedWhenEnabled.push_back(window->zarnopays.loaded()); });
-            ASSERT_TRUE(way()) << name;
-        }
-        EXPECT_THAT(loadedWhenEnabled, ElementsAre(false)) << name;
-        EXPECT_FALSE(window->zarnopays.loaded()) << name;
-        EXPECT_TRUE(window->enabled()) << name;
-        EXPECT_THAT(fake.windows.windows(), ElementsAre(window.get())) << name;
-        EXPECT_TRUE(fake.sound.events().empty()) << name;
-        EXPECT_EQ(working(), before) << name;
-    }
+    expectEveryWayOutLeavesTheSameState(window->zarnopays, [this] { return openPays(); },
+                                        {{"button", [this] { return fake.click(pays().Command1); }},
+                                         {"close box", [this] { return fake.close(pays()); }}});
 }
 
 TEST_F(InfoWindowsTest, NotEnoughCreditHiddenByThePayTableStaysHiddenAfterItCloses)
