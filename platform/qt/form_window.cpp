@@ -76,17 +76,16 @@ FormWindow::FormWindow(Form& form, Binding binding) : form_(form), binding_(bind
 {
     setObjectName(QString::fromStdString(form.name()));
     const bool fixed = form.border() == Form::Border::FixedDialog;
-    // A tool window is kept out of the task bar.
-    const Qt::WindowFlags kind = form.showInTaskbar() ? Qt::Window : Qt::Tool;
     if (fixed)
-        setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                        | Qt::MSWindowsFixedSizeDialogHint);
     else if (!form.minMaxButtons())
-        setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
-    else if (!form.showInTaskbar())
-        setWindowFlags(kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                       | Qt::WindowCloseButtonHint);
+    // A tool window (a utility window lying over the main window) is kept out of the
+    // task bar.
+    if (!form.showInTaskbar())
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     const auto background = [&form](QPainter& painter) { painter.fillRect(painter.window(), colour(form.backColor())); };
     if (fixed) {
         client_ = new Surface(this, form.controls(), background);
