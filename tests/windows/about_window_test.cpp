@@ -132,4 +132,32 @@ TEST_F(InfoWindowsTest, ASystemInfoToolThatCannotStartShowsTheNoticeAndTheWindow
     EXPECT_TRUE(window->enabled());
 }
 
+// The notice runs the event loop while it waits for its OK: the count-up of a win goes
+// on behind it and credits the win once, as it would without the About window.
+TEST_F(InfoWindowsTest, TheCountUpOfAWinRunsToItsEndWhileTheSystemInfoNoticeWaits)
+{
+    const machine::playerrec amy{"Amy", 10, 1000, 50000, 100000, 51000, 1, 1};
+    writeFile("zarno1.dat", machine::encodePlayerRecord(amy));
+    ASSERT_TRUE(start());
+    // Two scatters on 20 lines at 1 credit: 20 won.
+    for (const int stop : {14, 20, 1, 15, 9})
+        fake.random.script((static_cast<float>(stop) - 0.5f) / 22.0f);
+    ASSERT_TRUE(fake.click(window->payline(5)));
+    ASSERT_TRUE(fake.click(window->play(1)));
+    ASSERT_TRUE(window->Timerwincounter.enabled()) << "the win counts up";
+    ASSERT_EQ(window->PANELBANK.caption(), "980") << "the stake out, the win not yet in";
+    ASSERT_TRUE(openAbout());
+    fake.notices.whileOpen = [this](const auto&) { fake.events.idle(30000); };
+
+    ASSERT_TRUE(fake.click(about().cmdSysInfo));
+
+    EXPECT_EQ(fake.notices.shown().size(), 1u);
+    EXPECT_FALSE(window->Timerwincounter.enabled()) << "the count ended";
+    EXPECT_EQ(window->PANELBANK.caption(), "1000");
+    EXPECT_EQ(working(), (machine::playerrec{"Amy", 11, 1000, 50020, 100020, 51000, 1, 1}));
+    expectBooksBalance();
+    ASSERT_TRUE(fake.click(about().cmdOK));
+    EXPECT_EQ(values.bank, 1000);
+}
+
 } // namespace
