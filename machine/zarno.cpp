@@ -3,7 +3,8 @@
 namespace machine {
 
 zarno::zarno(platform::Services& services, WorkingValues& values)
-    : Form("zarno"), frmzarnooptions(services.windows), svc(services), wv(values)
+    : Form("zarno"), frmzarnooptions(services.windows), aboutzarno(services.windows),
+      zarnopays(services.windows), svc(services), wv(values)
 {
     layOut();
     connectHandlers();
@@ -28,6 +29,8 @@ void zarno::connectHandlers()
     mnuquickcredit.onClick = [this] { mnuquickcredit_Click(); };
     mnuzerocredit.onClick = [this] { mnuzerocredit_Click(); };
     mnuplayer.onClick = [this] { mnuplayer_Click(); };
+    mnuabout.onClick = [this] { mnuabout_Click(); };
+    mnuptble.onClick = [this] { mnuptble_Click(); };
     COINSIN.onClick = [this] { COINSIN_Click(); };
     for (int i = 1; i <= 5; ++i)
         payline(i).onClick = [this, i] { payline_Click(i); };

@@ -14,6 +14,8 @@
 
 namespace windows {
 class frmzarnooptions;
+class aboutzarno;
+class zarnopays;
 }
 
 namespace machine {
@@ -43,8 +45,10 @@ public:
     void payline_Click(int Index);
     void play_Click(int Index);
 
-    // The menu item "Options": opens the options window.
+    // The menu items "Options", "&about" and "&Paytable": each opens its window.
     void mnuplayer_Click();
+    void mnuabout_Click();
+    void mnuptble_Click();
 
     // One whole game: the spin-start reset, five stops drawn and scored, the pays,
     // booking and payout control, the reel scroll; it returns when the game has run.
@@ -142,6 +146,8 @@ public:
 
     // The other windows, loaded when first opened.
     platform::FormSlot<windows::frmzarnooptions> frmzarnooptions;
+    platform::FormSlot<windows::aboutzarno> aboutzarno;
+    platform::FormSlot<windows::zarnopays> zarnopays;
 
     // The reel windows and strips by reel number 1..5.
     platform::PictureBox& reelWindow(int reel);
@@ -158,6 +164,9 @@ private:
     bool endspin();
     bool payoutControlVoids();
     bool featureInProgress() const { return freespinsplayed < freespins; }
+    // Neither the About nor the pay-table window opens during the free games or while
+    // the gamble panel shows.
+    bool informationWindowsBarred() const { return freespins > 0 || pandouble.visible(); }
     void featureTrigger();
     void featureStep();
     void showGameButtons(bool shown);

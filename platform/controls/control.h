@@ -35,8 +35,8 @@ enum class Alignment { Left, Right, Centre };
 
 // What changed on a control, so that its view can redraw just that.
 // Focus: the control asked for the keyboard focus. Front: the window was brought to the
-// front and made the active window.
-enum class Property { Visible, Enabled, Geometry, Caption, Colours, Font, Picture, Ends, Value, Text, TabStop, Focus, Front };
+// front and made the active window. Height: a window's outer height was set alone.
+enum class Property { Visible, Enabled, Geometry, Height, Caption, Colours, Font, Picture, Ends, Value, Text, TabStop, Focus, Front };
 
 class ControlView {
 public:

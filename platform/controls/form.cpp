@@ -49,6 +49,12 @@ void Form::setSize(Twips width, Twips height)
     notify(Property::Geometry);
 }
 
+void Form::setHeight(Twips height)
+{
+    height_ = height;
+    notify(Property::Height);
+}
+
 void Form::setClientSize(Twips width, Twips height)
 {
     clientWidth_ = width;

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Command3D;
+
 // A window: caption, position and client size in twips, colours, font, icon, and the
 // controls it holds (front first), its menu bar and its timers. Like a control it tells
 // its view when something changes.
@@ -53,6 +55,11 @@ public:
     Twips width() const { return width_; }
     Twips height() const { return height_; }
     void setSize(Twips width, Twips height);
+    // Sets the outer height alone, title bar and borders included, whatever the border:
+    // the client area keeps its width and gets what the frame leaves of the height, cut
+    // off below or lengthened. The frame is the window system's, as drawn once the
+    // window is shown; where none is drawn, the outer height is the client area's.
+    void setHeight(Twips height);
 
     Colour backColor() const { return backColor_; }
     Colour foreColor() const { return foreColor_; }
@@ -66,6 +73,15 @@ public:
     // Whether a sizable window offers the minimize and maximize buttons.
     bool minMaxButtons() const { return minMaxButtons_; }
     void setMinMaxButtons(bool shown) { minMaxButtons_ = shown; }
+    // Whether the window has a button of its own in the task bar.
+    bool showInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool shown) { showInTaskbar_ = shown; }
+    // The button that Enter presses anywhere in the window (the default button) and the
+    // one that Esc presses (the cancel button); none unless set.
+    Command3D* defaultButton() const { return defaultButton_; }
+    void setDefaultButton(Command3D& button) { defaultButton_ = &button; }
+    Command3D* cancelButton() const { return cancelButton_; }
+    void setCancelButton(Command3D& button) { cancelButton_ = &button; }
 
     // Top-level controls, front first; each may contain further controls.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -111,6 +127,9 @@ private:
     Picture icon_;
     Border border_ = Border::Sizable;
     bool minMaxButtons_ = true;
+    bool showInTaskbar_ = true;
+    Command3D* defaultButton_ = nullptr;
+    Command3D* cancelButton_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<MenuItem*> menu_;
     std::vector<Timer*> timers_;

@@ -69,16 +69,20 @@ private:
     bool border_ = true;
 };
 
-// An image: a picture drawn on its container's surface at its natural size.
+// An image: a picture drawn on its container's surface at its natural size, or
+// stretched to the image's own size.
 class Image : public Control {
 public:
     Image(std::string name, std::int16_t index = 0) : Control(Kind::Image, std::move(name), index) {}
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool stretch) { stretch_ = stretch; notify(Property::Picture); }
 
 private:
     Picture picture_;
+    bool stretch_ = false;
 };
 
 // A straight line between two points of its container, drawn on the container's surface.

@@ -102,4 +102,11 @@ bool FakePlatform::close(Form& form)
     return run(form.onQueryUnload);
 }
 
+bool FakePlatform::press(Form& form, Command3D* button)
+{
+    if (!reachable(form) || !button)
+        return false;
+    return click(*button);
+}
+
 } // namespace platform::fake

@@ -54,12 +54,18 @@ public:
     bool type(TextBox& box, const std::string& keys);
     // The close box of a window; a disabled window takes no close request.
     bool close(Form& form);
+    // Enter and Esc in a window: they press its default and its cancel button, where it
+    // has one the player could click.
+    bool enter(Form& form) { return press(form, form.defaultButton()); }
+    bool escape(Form& form) { return press(form, form.cancelButton()); }
     // Runs a handler as the event loop would; answers false when the program ended.
     bool run(const std::function<void()>& handler);
 
     std::filesystem::path file(const std::string& name) const { return folder.path() / name; }
 
 private:
+    bool press(Form& form, Command3D* button);
+
     Services services_;
 };
 

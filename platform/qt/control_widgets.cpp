@@ -71,7 +71,12 @@ void paintWindowless(QPainter& painter, const Control& control)
     switch (control.kind()) {
     case Control::Kind::Image: {
         const auto& image = static_cast<const Image&>(control);
-        painter.drawPixmap(pixelRect(image).topLeft(), pixmap(image.picture()));
+        if (image.stretch()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(pixelRect(image), pixmap(image.picture()));
+        } else {
+            painter.drawPixmap(pixelRect(image).topLeft(), pixmap(image.picture()));
+        }
         break;
     }
     case Control::Kind::Label: paintLabel(painter, static_cast<const Label&>(control)); break;
@@ -96,11 +101,12 @@ private:
     Repaints& repaints_;
 };
 
-void drawCaption(QPainter& painter, const Captioned& control, QRect r, Qt::Alignment vertical)
+// `extra`: further text flags, such as showing a '&' access key underlined.
+void drawCaption(QPainter& painter, const Captioned& control, QRect r, Qt::Alignment vertical, int extra = 0)
 {
     painter.setFont(font(control.font()));
     painter.setPen(colour(control.foreColor()));
-    painter.drawText(r, static_cast<int>(horizontal(control.alignment()) | vertical | Qt::TextSingleLine),
+    painter.drawText(r, static_cast<int>(horizontal(control.alignment()) | vertical | Qt::TextSingleLine) | extra,
                      text(control.caption()));
 }
 
@@ -159,8 +165,15 @@ void PanelWidget::paintEvent(QPaintEvent*)
 ButtonWidget::ButtonWidget(QWidget* parent, Command3D& button, Binding binding) : QAbstractButton(parent), button_(button)
 {
     setFocusPolicy(button_.tabStop() ? Qt::StrongFocus : Qt::NoFocus);
+    followCaption();
     connect(this, &QAbstractButton::clicked, this,
             [this, binding] { dispatch(binding.services, button_.onClick); });
+}
+
+// A '&' in the caption marks the access key: Alt and that letter press the button.
+void ButtonWidget::followCaption()
+{
+    setShortcut(QKeySequence::mnemonic(qt::text(button_.caption())));
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*)
@@ -177,7 +190,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
         painter.drawPixmap(at, face);
         painter.setOpacity(1.0);
     }
-    drawCaption(painter, button_, rect().translated(shift, shift), Qt::AlignVCenter);
+    drawCaption(painter, button_, rect().translated(shift, shift), Qt::AlignVCenter, Qt::TextShowMnemonic);
     bevel(painter, rect(), 2, isDown());
 }
 
@@ -246,6 +259,23 @@ private:
     TextBoxWidget& widget_;
 };
 
+class ButtonView : public WidgetView {
+public:
+    ButtonView(Command3D& button, ButtonWidget& widget, Repaints& repaints)
+        : WidgetView(button, widget, repaints), widget_(widget)
+    {
+    }
+    void changed(Property property) override
+    {
+        if (property == Property::Caption)
+            widget_.followCaption();
+        WidgetView::changed(property);
+    }
+
+private:
+    ButtonWidget& widget_;
+};
+
 QString widgetName(const Control& control)
 {
     return QString::fromStdString(control.name() + (control.index() ? "(" + std::to_string(control.index()) + ")" : ""));
@@ -293,7 +323,14 @@ void bindControl(Control& control, QWidget* parent, Binding binding, std::vector
         break;
     }
     case Control::Kind::Panel3D: widget = new PanelWidget(parent, static_cast<Panel3D&>(control)); break;
-    case Control::Kind::Command3D: widget = new ButtonWidget(parent, static_cast<Command3D&>(control), binding); break;
+    case Control::Kind::Command3D: {
+        auto& button = static_cast<Command3D&>(control);
+        auto* buttonWidget = new ButtonWidget(parent, button, binding);
+        buttonWidget->setObjectName(widgetName(control));
+        views.push_back(std::make_unique<ButtonView>(button, *buttonWidget, binding.repaints));
+        control.attach(views.back().get());
+        return;
+    }
     case Control::Kind::Option3D: widget = new OptionWidget(parent, static_cast<Option3D&>(control), binding); break;
     case Control::Kind::TextBox: {
         auto& box = static_cast<TextBox&>(control);

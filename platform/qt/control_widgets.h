@@ -63,6 +63,8 @@ private:
 class ButtonWidget : public QAbstractButton {
 public:
     ButtonWidget(QWidget* parent, Command3D& button, Binding binding);
+    // Takes the access key of the button's caption.
+    void followCaption();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -79,6 +82,10 @@ FormWindow::FormWindow(Form& form, Binding binding) : form_(form), binding_(bind
     else if (!form.minMaxButtons())
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
+    // A tool window (a utility window lying over the main window) is kept out of the
+    // task bar.
+    if (!form.showInTaskbar())
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     const auto background = [&form](QPainter& painter) { painter.fillRect(painter.window(), colour(form.backColor())); };
     if (fixed) {
         client_ = new Surface(this, form.controls(), background);
@@ -169,12 +176,55 @@ void FormWindow::changed(Property property)
             resize(pixels(form_.width()) - (frameGeometry().width() - width()),
                    pixels(form_.height()) - (frameGeometry().height() - height()));
         break;
+    case Property::Height:
+        outerHeightSet_ = true;
+        applyOuterHeight();
+        break;
     case Property::Picture:
         if (!pixmap(form_.icon()).isNull())
             setWindowIcon(QIcon(pixmap(form_.icon())));
         break;
     default: binding_.repaints.mark(centralWidget()); break;
     }
+}
+
+// The frame is the difference between the window with and without its title bar and
+// borders; it is known once the window system has framed the shown window, so a later
+// move (the window manager framing it) applies the height again.
+void FormWindow::applyOuterHeight()
+{
+    appliedFrame_ = frameGeometry().height() - geometry().height();
+    const int outer = pixels(form_.height()) - appliedFrame_;
+    if (form_.border() == Form::Border::FixedDialog) {
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        client_->setFixedHeight(std::max(0, outer - menu));
+        layout()->activate();
+    } else {
+        resize(width(), std::max(0, outer));
+    }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (outerHeightSet_ && frameGeometry().height() - geometry().height() != appliedFrame_)
+        applyOuterHeight();
+}
+
+// Enter and Esc press the window's default and cancel buttons. They reach the window
+// when the control with the focus does not take them.
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    Command3D* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        button = form_.defaultButton();
+    else if (event->key() == Qt::Key_Escape)
+        button = form_.cancelButton();
+    if (!button || !button->visible() || !button->enabled()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    dispatch(binding_.services, button->onClick);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

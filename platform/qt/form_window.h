@@ -27,8 +27,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void applyOuterHeight();
     void buildMenu();
     void bindTimer(Timer& timer);
     void applyTabOrder();
@@ -36,6 +39,9 @@ private:
     Form& form_;
     Binding binding_;
     QWidget* client_ = nullptr;
+    // Whether code set the outer height alone, and the frame's height when it was applied.
+    bool outerHeightSet_ = false;
+    int appliedFrame_ = 0;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::vector<std::unique_ptr<Timer::View>> timerViews_;
     std::vector<std::unique_ptr<MenuItem::View>> menuViews_;

@@ -125,3 +125,39 @@ player_totals() {
     printf '%d ' "$(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} ))"
   done
 }
+
+# Writes a program at $1 that leaves the number of its arguments in $work/marker, and at
+# each further path a decoy that leaves $work/decoy: what would run were the first path
+# read by a shell.
+tool_with_decoys() {
+  printf '#!/bin/sh\necho "$#" > "%s/marker"\n' "$work" >"$1"
+  chmod +x "$1"
+  shift
+  for decoy in "$@"; do
+    printf '#!/bin/sh\ntouch "%s/decoy"\n' "$work" >"$decoy"
+    chmod +x "$decoy"
+  done
+}
+
+# Waits for the program that tool_with_decoys wrote to run, and checks that it ran
+# alone and without arguments.
+expect_tool_ran_alone() {
+  for _ in $(seq 100); do
+    [ -s "$work/marker" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/marker" ] || fail "the program did not run"
+  [ "$(cat "$work/marker")" = "0" ] || fail "the program got arguments: $(cat "$work/marker")"
+  [ ! -e "$work/decoy" ] || fail "a part of the path ran as a program"
+}
+
+# Clicks COINS on the main window, closes it, and checks that slot 1's file in folder
+# $1 holds that one click: a bank of 20, all of it put in.
+one_coins_then_close() {
+  local games bank won wagered invested
+  click_at 491 398
+  "$CLOSE_WINDOW" "$window"
+  wait_for_end 10
+  read -r games bank won wagered invested <<<"$(player_totals "$1/zarno1.dat")"
+  [ "$bank $invested" = "20 20" ] || fail "bank $bank, invested $invested after one COINS"
+}

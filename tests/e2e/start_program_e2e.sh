@@ -9,21 +9,10 @@ source "$(dirname "$0")/lib.sh"
 folder="$work/sys info;x"
 mkdir -p "$folder" "$work/x"
 tool="$folder/tool 'q' \$HOME*.sh"
-printf '#!/bin/sh\necho "$#" > "%s/marker"\n' "$work" >"$tool"
-chmod +x "$tool"
-for decoy in "$work/sys" "$work/x/tool"; do
-  printf '#!/bin/sh\ntouch "%s/decoy"\n' "$work" >"$decoy"
-  chmod +x "$decoy"
-done
+tool_with_decoys "$tool" "$work/sys" "$work/x/tool"
 
 (cd "$work" && "$START_PROGRAM" "$tool") || fail "the start answered failure"
-for _ in $(seq 100); do
-  [ -s "$work/marker" ] && break
-  sleep 0.1
-done
-[ -s "$work/marker" ] || fail "the program did not run"
-[ "$(cat "$work/marker")" = "0" ] || fail "the program got arguments: $(cat "$work/marker")"
-[ ! -e "$work/decoy" ] || fail "a part of the path ran as a program"
+expect_tool_ran_alone
 
 rm "$work/marker"
 chmod -x "$tool"
