@@ -8,6 +8,10 @@
 #include "platform/services.h"
 #include "reels/line_tables.h"
 
+namespace gamble {
+struct BetColour;
+}
+
 #include <array>
 #include <memory>
 
@@ -51,6 +55,12 @@ public:
     void Timer2_Timer();
     void Timer4_Timer();
     void Timerwincounter_Timer();
+
+    // The gamble: DOUBLE UP, RED or BLACK on the wheel, and the panel's TAKE WIN.
+    void doublebutton_Click();
+    void betred_Click();
+    void betblack_Click();
+    void cancelbet_Click();
 
     void playsound(int n) { sounds.playsound(svc.sound, n); }
     void stopsound() { sounds.stopsound(svc.sound); }
@@ -129,6 +139,10 @@ public:
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
     bool gameRunning = false;      // between a game's start and its end
     bool takewinHeld = false;      // a TAKE WIN press made while a free game ran
+    std::int32_t atrisk = 0;       // the amount at risk in the gamble
+    std::int32_t gamblestake = 0;  // what DOUBLE UP put at risk: TAKE WIN books the gain over it
+    std::int32_t gamblepayable = 0; // the most TAKE WIN may pay before the panel closes
+    std::int16_t ballpos = 0;      // where the ball of the press under way comes to rest
 
     SoundStore sounds;
 
@@ -146,6 +160,7 @@ private:
     bool endspin();
     bool payoutControlVoids();
     bool featureInProgress() const { return freespinsplayed < freespins; }
+    void runBall(const gamble::BetColour& colour, platform::Command3D& pressed, platform::Command3D& other);
     void featureTrigger();
     void featureStep();
     void showGameButtons(bool shown);

@@ -2,6 +2,7 @@
 
 #include "assets/art/background.h"
 #include "assets/art/button_faces.h"
+#include "assets/art/gamble_wheel.h"
 #include "assets/art/globe_frames.h"
 #include "assets/art/icon.h"
 #include "assets/art/strip_pictures.h"
@@ -13,8 +14,6 @@
 namespace art {
 
 namespace {
-
-constexpr int JpegQuality = 90;
 
 // The window's bitmaps are 24 bits a pixel, with no alpha.
 QImage trueColour(const QImage& image) { return image.convertToFormat(QImage::Format_RGB888); }
@@ -37,6 +36,12 @@ std::vector<Picture> allPictures()
     for (const ButtonFace& face : buttonFaces())
         pictures.push_back({face.name + QStringLiteral(".png"), trueColour(paintButtonFace(face))});
     pictures.push_back({QStringLiteral("icon.png"), windowIcon()});
+    // The balls are cut from the wheel as the coder gives it back, so that they match
+    // the wheel around them to the pixel.
+    pictures.push_back({QStringLiteral("wheel.jpg"), wheel()});
+    const QImage shownWheel = wheelAsShown();
+    for (int place = 1; place <= 16; ++place)
+        pictures.push_back({QStringLiteral("ball%1.png").arg(place), ballPicture(shownWheel, place)});
     return pictures;
 }
 
