@@ -43,6 +43,7 @@ void gambleButton(Command3D& button, Twips left, Twips width, const std::string&
     button.setCaption(caption);
     button.setForeColor(colour);
     button.setFont(SansSerif);
+    button.setAlignment(Alignment::Centre);
 }
 
 } // namespace
