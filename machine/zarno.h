@@ -8,12 +8,12 @@
 #include "platform/services.h"
 #include "reels/line_tables.h"
 
+#include <array>
+#include <memory>
+
 namespace gamble {
 struct BetColour;
 }
-
-#include <array>
-#include <memory>
 
 namespace machine {
 
