@@ -1,3 +1,4 @@
+#include "gamble/credit_room.h"
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/paylines.h"
@@ -63,7 +64,8 @@ void zarno::mnuquickcredit_Click()
     if (freespins > 0)
         return;
     stopsound();
-    if (add(wv.bank, QuickCredits) <= QuickCreditLimit) {
+    // During a gamble the bank keeps room for what TAKE WIN may pay into it.
+    if (add(wv.bank, QuickCredits) <= QuickCreditLimit && gamble::roomBeside(wv.bank, QuickCredits, gamblepayable)) {
         wv.bank = add(wv.bank, QuickCredits);
         wv.totalinvested = add(wv.totalinvested, QuickCredits);
         refreshCredit();

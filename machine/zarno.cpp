@@ -42,6 +42,10 @@ void zarno::connectHandlers()
     Timer2.onTimer = [this] { Timer2_Timer(); };
     Timer4.onTimer = [this] { Timer4_Timer(); };
     Timerwincounter.onTimer = [this] { Timerwincounter_Timer(); };
+    doublebutton.onClick = [this] { doublebutton_Click(); };
+    betred.onClick = [this] { betred_Click(); };
+    betblack.onClick = [this] { betblack_Click(); };
+    cancelbet.onClick = [this] { cancelbet_Click(); };
 }
 
 std::unique_ptr<zarno> Main(platform::Services& services, WorkingValues& values)

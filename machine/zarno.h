@@ -18,6 +18,10 @@ class aboutzarno;
 class zarnopays;
 }
 
+namespace gamble {
+struct BetColour;
+}
+
 namespace machine {
 
 // The main window: the machine itself. It holds every control of the cabinet, the
@@ -63,6 +67,12 @@ public:
     void Timer2_Timer();
     void Timer4_Timer();
     void Timerwincounter_Timer();
+
+    // The gamble: DOUBLE UP, RED or BLACK on the wheel, and the panel's TAKE WIN.
+    void doublebutton_Click();
+    void betred_Click();
+    void betblack_Click();
+    void cancelbet_Click();
 
     void playsound(int n) { sounds.playsound(svc.sound, n); }
     void stopsound() { sounds.stopsound(svc.sound); }
@@ -141,6 +151,10 @@ public:
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
     bool gameRunning = false;      // from the press that starts a game until it is booked
     platform::Command3D* heldPress = nullptr; // a BET or TAKE WIN press made meanwhile
+    std::int32_t atrisk = 0;       // the amount at risk in the gamble
+    std::int32_t gamblestake = 0;  // what DOUBLE UP put at risk: TAKE WIN books the gain over it
+    std::int32_t gamblepayable = 0; // the most TAKE WIN may pay before the panel closes
+    std::int16_t ballpos = 0;      // where the ball of the press under way comes to rest
 
     SoundStore sounds;
 
@@ -167,6 +181,7 @@ private:
     // Neither the About nor the pay-table window opens during the free games or while
     // the gamble panel shows.
     bool informationWindowsBarred() const { return freespins > 0 || pandouble.visible(); }
+    void runBall(const gamble::BetColour& colour, platform::Command3D& pressed, platform::Command3D& other);
     void featureTrigger();
     void featureStep();
     void showGameButtons(bool shown);

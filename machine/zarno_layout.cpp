@@ -1,3 +1,4 @@
+#include "gamble/ball_places.h"
 #include "machine/zarno.h"
 
 #include <string>
@@ -42,6 +43,7 @@ void gambleButton(Command3D& button, Twips left, Twips width, const std::string&
     button.setCaption(caption);
     button.setForeColor(colour);
     button.setFont(SansSerif);
+    button.setAlignment(Alignment::Centre);
 }
 
 } // namespace
@@ -143,15 +145,14 @@ void zarno::layOut()
     pandouble.move(2760, 720, 3630, 4680);
     pandouble.setVisible(false);
     pandouble.setBorder(true);
-    constexpr Twips ballPlaces[16][2] = {{1550, 430},  {2020, 500},  {2440, 720},  {2680, 1140},
-                                         {2780, 1590}, {2640, 2040}, {2380, 2440}, {2070, 2680},
-                                         {1560, 2790}, {1080, 2689}, {720, 2460},  {430, 2040},
-                                         {360, 1560},  {500, 1140},  {730, 780},   {1120, 520}};
+    pandouble.setPicture(Picture{"wheel"});
     for (int i = 1; i <= 16; ++i) {
+        const gamble::BallPlace& at = gamble::BallPictures[static_cast<std::size_t>(i - 1)];
         PictureBox& place = ball(i);
-        place.move(ballPlaces[i - 1][0], ballPlaces[i - 1][1], 375, i == 12 ? 360 : 375);
+        place.move(at.left, at.top, at.width, at.height);
         place.setBorder(false);
         place.setVisible(false);
+        place.setPicture(Picture{"ball" + std::to_string(i)});
         pandouble.addBehind(place);
     }
     gambleButton(betred, 360, 800, "RED", Red);

@@ -2,6 +2,7 @@
 
 #include "assets/art/background.h"
 #include "assets/art/button_faces.h"
+#include "assets/art/gamble_wheel.h"
 #include "assets/art/globe_frames.h"
 #include "assets/art/icon.h"
 #include "assets/art/pay_schedule.h"
@@ -14,8 +15,6 @@
 namespace art {
 
 namespace {
-
-constexpr int JpegQuality = 90;
 
 // The window's bitmaps are 24 bits a pixel, with no alpha.
 QImage trueColour(const QImage& image) { return image.convertToFormat(QImage::Format_RGB888); }
@@ -39,6 +38,12 @@ std::vector<Picture> allPictures()
         pictures.push_back({face.name + QStringLiteral(".png"), trueColour(paintButtonFace(face))});
     pictures.push_back({QStringLiteral("icon.png"), windowIcon()});
     pictures.push_back({QStringLiteral("pay_schedule.jpg"), trueColour(paySchedulePicture())});
+    // The balls are cut from the wheel as the coder gives it back, so that they match
+    // the wheel around them to the pixel.
+    pictures.push_back({QStringLiteral("wheel.jpg"), wheel()});
+    const QImage shownWheel = wheelAsShown();
+    for (int place = 1; place <= 16; ++place)
+        pictures.push_back({QStringLiteral("ball%1.png").arg(place), ballPicture(shownWheel, place)});
     return pictures;
 }
 

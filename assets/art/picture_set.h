@@ -12,6 +12,9 @@ struct Picture {
     QImage image;
 };
 
+// The quality photographic pictures are written at.
+constexpr int JpegQuality = 90;
+
 // Every picture the generator writes, in the window's own formats: 24-bit colour,
 // the background as a photographic JPEG and the icon with a 256-colour palette.
 std::vector<Picture> allPictures();

@@ -125,8 +125,10 @@ void WidgetView::changed(Property property)
     switch (property) {
     case Property::Visible:
         widget_.setVisible(control_.visible());
+        // Only its own place on the container is to be painted again: a whole
+        // container painted for every ball shown or hidden slows the gamble's run.
         if (QWidget* parent = widget_.parentWidget())
-            repaints_.mark(parent);
+            repaints_.mark(parent, widget_.geometry());
         break;
     case Property::Enabled: widget_.setEnabled(control_.enabled()); break;
     case Property::Focus: widget_.setFocus(Qt::OtherFocusReason); break;

@@ -16,12 +16,17 @@
 namespace platform::qt {
 
 // The pause counts from the moment it is asked for: painting the moves before it takes
-// part of it, so that the machine's tempo stays as its pauses set it.
+// part of it, so that the machine's tempo stays as its pauses set it. The thread wakes
+// a little early and yields for the rest: a sleep to the end wakes a third of a
+// millisecond late on a busy desktop, which the animations' many short pauses add up.
 void QtEventLoop::pause(std::int32_t ms)
 {
+    constexpr auto WakeEarly = std::chrono::microseconds(500);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     repaints_.flush();
-    std::this_thread::sleep_until(until);
+    std::this_thread::sleep_until(until - WakeEarly);
+    while (std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }
 
 void QtEventLoop::runPendingEvents()

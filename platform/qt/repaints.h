@@ -11,6 +11,8 @@ class Repaints {
 public:
     // The widget changed: it is painted at the next flush or event-loop run.
     void mark(QWidget* widget) { widget->update(); }
+    // Only this part of the widget changed.
+    void mark(QWidget* widget, const QRect& area) { widget->update(area); }
     // Paints every changed widget of every window now, in one pass per window.
     void flush();
 };

@@ -16,13 +16,16 @@ std::map<QString, QSize> expectedFiles()
 {
     std::map<QString, QSize> files{{"background.jpg", {643, 456}}, {"icon.png", {30, 30}},
                                    {"button_coins.png", {87, 38}}, {"button_takewin.png", {90, 50}},
-                                   {"button_double.png", {91, 79}}, {"pay_schedule.jpg", {640, 462}}};
+                                   {"button_double.png", {91, 79}}, {"pay_schedule.jpg", {640, 462}},
+                                   {"wheel.jpg", {240, 310}}};
     for (int n = 1; n <= 5; ++n) {
         files[QStringLiteral("reel%1.png").arg(n)] = {90, 2430};
         files[QStringLiteral("button_payline%1.png").arg(n)] = {87, 38};
     }
     for (int n = 1; n <= 6; ++n)
         files[QStringLiteral("button_play%1.png").arg(n)] = {87, 38};
+    for (int n = 1; n <= 16; ++n)
+        files[QStringLiteral("ball%1.png").arg(n)] = {25, n == 12 ? 24 : 25};
     for (int n = 1; n <= 21; ++n)
         files[QStringLiteral("imagelist1_%1.png").arg(n, 2, 10, QLatin1Char('0'))] = {90, 90};
     for (int n = 1; n <= 28; ++n)

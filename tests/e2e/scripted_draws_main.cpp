@@ -1,9 +1,12 @@
-// A test build of the program: the same machine, with the stops of its games taken
-// from the environment instead of drawn at random, so that an end-to-end test can play
-// a known outcome on the real window. The shipped program has no such source.
+// A test build of the program: the same machine, with the stops of its games and the
+// places of its gamble's ball taken from the environment instead of drawn at random,
+// so that an end-to-end test can play a known outcome on the real window. The shipped
+// program has no such source.
 //
-// ZARNO_TEST_STOPS: games separated by ';', each five stops 1..22 separated by ','.
-// The games repeat once they are used up.
+// ZARNO_TEST_STOPS: the draws in the order the machine asks for them, separated by ';':
+// a game is five stops 1..22 separated by ',', a gamble press is "ball" and the place
+// 1..16 drawn for the ball (an odd place moves on to the next). The draws repeat once
+// they are used up.
 #include "app/program.h"
 
 #include <cstdio>
@@ -14,13 +17,17 @@
 
 namespace {
 
-class ScriptedStops : public platform::RandomSource {
+class ScriptedDraws : public platform::RandomSource {
 public:
-    explicit ScriptedStops(const std::string& script)
+    explicit ScriptedDraws(const std::string& script)
     {
         std::stringstream games(script);
         std::string game;
         while (std::getline(games, game, ';')) {
+            if (game.rfind("ball", 0) == 0) {
+                draws_.push_back((static_cast<float>(std::stoi(game.substr(4))) - 0.5f) / 16.0f);
+                continue;
+            }
             std::vector<int> stops;
             std::stringstream reels(game);
             std::string stop;
@@ -54,10 +61,10 @@ private:
 int main(int argc, char* argv[])
 {
     const char* script = std::getenv("ZARNO_TEST_STOPS");
-    ScriptedStops stops(script ? script : "");
-    if (stops.empty()) {
+    ScriptedDraws draws(script ? script : "");
+    if (draws.empty()) {
         std::fputs("set ZARNO_TEST_STOPS, for example 1,1,21,18,1\n", stderr);
         return 2;
     }
-    return app::runProgram(argc, argv, stops);
+    return app::runProgram(argc, argv, draws);
 }

@@ -146,6 +146,10 @@ TEST_F(Layout, TheGamblePanelHoldsTheWheelsPlacesAndItsButtons)
     EXPECT_EQ(window->pandouble.children().size(), 20u);
     EXPECT_EQ(window->ball(1).left(), 1550);
     EXPECT_EQ(window->ball(12).height(), 360);
+    EXPECT_EQ(window->ball(10).top(), 2689);
+    EXPECT_EQ(window->pandouble.picture().name, "wheel");
+    for (int place = 1; place <= 16; ++place)
+        EXPECT_EQ(window->ball(place).picture().name, "ball" + std::to_string(place));
     EXPECT_EQ(window->betblack.foreColor(), 0x400040u);
     EXPECT_EQ(window->cancelbet.caption(), "TAKE WIN");
     EXPECT_EQ(window->SSPanel1.caption(), "Not enough credit !");

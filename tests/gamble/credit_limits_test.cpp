@@ -1,0 +1,114 @@
+#include "gamble_fixture.h"
+
+namespace {
+
+// The gamble at the 32-bit limit of credits. A further gamble is offered only while TAKE
+// WIN could pay the doubled amount into the bank (which does not hold the amount at
+// risk) and book its gain into the total won; Quick Credit keeps room in the bank for
+// what TAKE WIN may pay. No credit value leaves 32 bits and nothing fails.
+struct Edge {
+    const char* name;
+    std::int32_t atrisk, bank, totalwon;
+    bool offered; // RED and BLACK enabled at DOUBLE UP
+};
+
+class DoublingEdge : public GambleTest, public testing::WithParamInterface<Edge> {};
+
+constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Half = Most / 2; // 1,073,741,823: the largest amount that doubles
+
+TEST_P(DoublingEdge, IsOfferedOnlyWhileTakeWinCouldPayTheDouble)
+{
+    const Edge edge = GetParam();
+    offer(edge.atrisk, edge.bank, edge.totalwon);
+    const Books before = books();
+
+    ASSERT_TRUE(fake.click(window->doublebutton));
+
+    EXPECT_EQ(values.bank, edge.bank);
+    EXPECT_EQ(window->betred.enabled(), edge.offered);
+    EXPECT_EQ(window->betblack.enabled(), edge.offered);
+    EXPECT_TRUE(window->cancelbet.enabled());
+    if (edge.offered) {
+        ASSERT_TRUE(press(window->betred, 4));
+        EXPECT_EQ(window->atrisk, 2 * std::int64_t{edge.atrisk});
+    }
+    ASSERT_TRUE(fake.click(window->cancelbet));
+    const std::int64_t paid = edge.offered ? 2 * std::int64_t{edge.atrisk} : edge.atrisk;
+    EXPECT_EQ(values.bank, edge.bank + paid);
+    EXPECT_EQ(values.totalwon, edge.totalwon + paid - edge.atrisk);
+    expectBooks(before, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, DoublingEdge,
+    testing::Values(Edge{"AmountThatDoubles", Half, 0, 0, true}, Edge{"AmountTooLargeToDouble", Half + 1, 0, 0, false},
+                    Edge{"BankThatTakesTheDouble", 1000, Most - 2000, 0, true},
+                    Edge{"BankOneShort", 1000, Most - 1999, 0, false},
+                    Edge{"TotalWonThatTakesTheGain", 1000, 0, Most - 1000, true},
+                    Edge{"TotalWonOneShort", 1000, 0, Most - 999, false}),
+    [](const testing::TestParamInfo<Edge>& edge) { return std::string(edge.param.name); });
+
+TEST_F(GambleTest, AWinThatCannotBeDoubledAgainLeavesOnlyTakeWin)
+{
+    offer(Half, 0, 0);
+    fake.click(window->doublebutton);
+    press(window->betblack, 2); // black: Most - 1 at risk
+
+    EXPECT_EQ(window->atrisk, Most - 1);
+    EXPECT_EQ(window->risklab.caption(), "At Risk  2147483646");
+    EXPECT_FALSE(window->betred.enabled());
+    EXPECT_FALSE(window->betblack.enabled());
+    EXPECT_TRUE(window->cancelbet.enabled());
+    EXPECT_FALSE(press(window->betred, 4)) << "RED cannot be pressed";
+    fake.click(window->cancelbet);
+    EXPECT_EQ(values.bank, Most - 1);
+    EXPECT_TRUE(fake.notices.shown().empty());
+}
+
+// Quick Credit during a gamble adds only while TAKE WIN could still pay what it may
+// have to: the amount at risk, or while the ball runs, its double.
+struct QuickCreditEdge {
+    const char* name;
+    std::int32_t atrisk;
+    bool duringTheRun;
+    bool added;
+};
+
+class QuickCreditBeside : public GambleTest, public testing::WithParamInterface<QuickCreditEdge> {};
+
+TEST_P(QuickCreditBeside, KeepsRoomForWhatTakeWinMayPay)
+{
+    const QuickCreditEdge edge = GetParam();
+    offer(edge.atrisk, 500, 0);
+    const Books before = books();
+    fake.click(window->doublebutton);
+
+    const auto quickCredit = [this] { fake.choose(window->mnuquickcredit); };
+    if (edge.duringTheRun) {
+        fake.events.atEventRun = [&](int point) {
+            if (point == 1)
+                quickCredit();
+        };
+        press(window->betred, 4);
+    } else {
+        quickCredit();
+    }
+
+    EXPECT_EQ(values.bank, edge.added ? 5500 : 500);
+    EXPECT_EQ(fake.notices.shown().size(), edge.added ? 0u : 1u) << "the limit notice";
+    fake.notices = {};
+    ASSERT_TRUE(fake.click(window->cancelbet));
+    EXPECT_FALSE(fake.events.ended());
+    expectBooks(before, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, QuickCreditBeside,
+    testing::Values(QuickCreditEdge{"OpenWithRoom", Most - 5500, false, true},
+                    QuickCreditEdge{"OpenOneShort", Most - 5499, false, false},
+                    QuickCreditEdge{"RunningWithRoom", (Most - 5501) / 2, true, true},
+                    QuickCreditEdge{"RunningOneShort", (Most - 5499) / 2, true, false}),
+    [](const testing::TestParamInfo<QuickCreditEdge>& edge) { return std::string(edge.param.name); });
+
+} // namespace
