@@ -4,6 +4,7 @@
 // showing and hiding a ball at each place must add as little as possible to them. The
 // ball rests on each of the eight resting places in turn, twice, for each colour. Run
 // under an X display (see gamble.sh); prints a table.
+#include "bench/counting_event_loop.h"
 #include "machine/zarno.h"
 #include "platform/qt/qt_platform.h"
 
@@ -15,23 +16,6 @@
 #include <vector>
 
 namespace {
-
-// The program's event loop, adding up the pauses asked of it.
-class CountingEventLoop : public platform::EventLoop {
-public:
-    explicit CountingEventLoop(platform::EventLoop& real) : real_(real) {}
-    void pause(std::int32_t ms) override
-    {
-        paused += ms;
-        real_.pause(ms);
-    }
-    void runPendingEvents() override { real_.runPendingEvents(); }
-    void endProgram() override { real_.endProgram(); }
-    std::int64_t paused = 0;
-
-private:
-    platform::EventLoop& real_;
-};
 
 // Sends the ball to the resting places 2, 4, ..., 16 in turn.
 class PlacesInTurn : public platform::RandomSource {
@@ -54,9 +38,8 @@ int main(int argc, char* argv[])
     PlacesInTurn random;
     platform::qt::QtPlatform qt(random);
     platform::Services& real = qt.services();
-    CountingEventLoop counting(real.events);
-    platform::Services services{counting,       real.random,    real.sound, real.display, real.notices,
-                                real.resources, real.windows,   real.files, real.registry, real.programs};
+    bench::CountingEventLoop counting(real.events);
+    platform::Services services = counting.services(real);
     machine::WorkingValues values;
     const auto window = machine::Main(services, values);
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 // divided by the sum of the pauses the games asked for. The pauses are the floor:
 // painting each move must add as little as possible to them. Run under an X display
 // (see scroll.sh); prints a table.
+#include "bench/counting_event_loop.h"
 #include "machine/zarno.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/random_source.h"
@@ -13,36 +14,14 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-// The program's event loop, adding up the pauses asked of it.
-class CountingEventLoop : public platform::EventLoop {
-public:
-    explicit CountingEventLoop(platform::EventLoop& real) : real_(real) {}
-    void pause(std::int32_t ms) override
-    {
-        paused += ms;
-        real_.pause(ms);
-    }
-    void runPendingEvents() override { real_.runPendingEvents(); }
-    void endProgram() override { real_.endProgram(); }
-    std::int64_t paused = 0;
-
-private:
-    platform::EventLoop& real_;
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::SeededRandom random;
     platform::qt::QtPlatform qt(random);
     platform::Services& real = qt.services();
-    CountingEventLoop counting(real.events);
-    platform::Services services{counting,       real.random,    real.sound, real.display, real.notices,
-                                real.resources, real.windows,   real.files, real.registry, real.programs};
+    bench::CountingEventLoop counting(real.events);
+    platform::Services services = counting.services(real);
     machine::WorkingValues values;
     const auto window = machine::Main(services, values);
     QCoreApplication::processEvents();

@@ -52,11 +52,7 @@ double_up() { click_at 583 400; }
 start_display
 mkdir "$work/game"
 start_game "$work/game"
-click_at 492 380 # COINS
-sleep 0.3
-click_at 227 380 # PLAY 10
-sleep 0.3
-click_at 50 420  # BET 1
+coins_ten_lines_bet_one
 sleep 2
 
 capture "$work/before.png"

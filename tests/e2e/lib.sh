@@ -78,6 +78,15 @@ answer_notice() {
 # Clicks at a point of the client area, in pixels.
 click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 
+# Coins in, ten lines played, and a game at 1 credit a line started.
+coins_ten_lines_bet_one() {
+  click_at 492 380 # COINS
+  sleep 0.3
+  click_at 227 380 # PLAY 10
+  sleep 0.3
+  click_at 50 420  # BET 1
+}
+
 # The colour of one pixel as "r,g,b".
 pixel() {
   /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

@@ -10,11 +10,7 @@ export ZARNO_TEST_STOPS="1,1,21,18,1"
 start_display
 mkdir "$work/game"
 start_game "$work/game"
-click_at 492 380 # COINS
-sleep 0.3
-click_at 227 380 # PLAY 10
-sleep 0.3
-click_at 50 420  # BET 1
+coins_ten_lines_bet_one
 
 # Payline 7's segments lie on the bottom row (y 4440 twips, pixel 296): the left stub,
 # the gaps between reels 1 and 2 and between 4 and 5, and the right stub.
