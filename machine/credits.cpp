@@ -64,8 +64,10 @@ void zarno::mnuquickcredit_Click()
     if (freespins > 0)
         return;
     stopsound();
-    // During a gamble the bank keeps room for what TAKE WIN may pay into it.
-    if (add(wv.bank, QuickCredits) <= QuickCreditLimit && gamble::roomBeside(wv.bank, QuickCredits, gamblepayable)) {
+    // The limit is tested without adding to the bank, which the gamble may have brought
+    // near the top of 32 bits. During a gamble the bank keeps room for what TAKE WIN may
+    // pay into it.
+    if (wv.bank <= QuickCreditLimit - QuickCredits && gamble::roomBeside(wv.bank, QuickCredits, gamblepayable)) {
         wv.bank = add(wv.bank, QuickCredits);
         wv.totalinvested = add(wv.totalinvested, QuickCredits);
         refreshCredit();

@@ -48,11 +48,15 @@ TEST_F(Credits, QuickCreditFillsTheBankUpToFiftyThousand)
     EXPECT_THAT(fake.sound.events(), ElementsAre(platform::fake::RecordingSound::Event{0, ""}));
 }
 
-TEST_F(Credits, QuickCreditPastTheLimitOnlyShowsTheNotice)
+// Past the limit only the notice shows, even for a bank so large (won in the gamble)
+// that adding 5000 to it would leave 32 bits.
+class QuickCreditPastTheLimit : public Credits, public testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(QuickCreditPastTheLimit, OnlyShowsTheNotice)
 {
-    setBank(45001, 60000);
-    fake.choose(window->mnuquickcredit);
-    EXPECT_EQ(values.bank, 45001);
+    setBank(GetParam(), 60000);
+    EXPECT_TRUE(fake.choose(window->mnuquickcredit));
+    EXPECT_EQ(values.bank, GetParam());
     EXPECT_EQ(values.totalinvested, 60000);
     EXPECT_THAT(fake.notices.shown(),
                 ElementsAre(RecordingNotices::Notice{"ZARNO VORI",
@@ -60,6 +64,10 @@ TEST_F(Credits, QuickCreditPastTheLimitOnlyShowsTheNotice)
                                                      "first\r(Shouldn't take long !!!)",
                                                      Notices::Icon::Information}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Banks, QuickCreditPastTheLimit,
+                         testing::Values(45001, std::numeric_limits<std::int32_t>::max() - 4999,
+                                         std::numeric_limits<std::int32_t>::max()));
 
 TEST_F(Credits, QuickCreditDoesNothingAtAllWhileFreeGamesAreAwarded)
 {
