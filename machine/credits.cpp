@@ -84,6 +84,8 @@ void zarno::mnuzerocredit_Click()
     wv.totalinvested = sub(wv.totalinvested, wv.bank);
     wv.bank = 0;
     refreshCredit();
+    // The win on offer to DOUBLE UP has left the bank with the rest.
+    doublebutton.setEnabled(false);
 }
 
 void zarno::payline_Click(int Index)
