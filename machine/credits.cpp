@@ -138,7 +138,10 @@ void zarno::play_Click(int Index)
     wincount.fill(0);
     stopreel1();
     svc.events.runPendingEvents();
-    unlockButtons();
+    // A DOUBLE UP press taken there has opened the gamble, which locks these buttons
+    // until it ends and gives them back itself.
+    if (!pandouble.visible())
+        unlockButtons();
 }
 
 } // namespace machine
