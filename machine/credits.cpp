@@ -84,6 +84,8 @@ void zarno::mnuzerocredit_Click()
     wv.totalinvested = sub(wv.totalinvested, wv.bank);
     wv.bank = 0;
     refreshCredit();
+    // The win on offer to DOUBLE UP has left the bank with the rest.
+    doublebutton.setEnabled(false);
 }
 
 void zarno::payline_Click(int Index)
@@ -136,7 +138,10 @@ void zarno::play_Click(int Index)
     wincount.fill(0);
     stopreel1();
     svc.events.runPendingEvents();
-    unlockButtons();
+    // A DOUBLE UP press taken there has opened the gamble, which locks these buttons
+    // until it ends and gives them back itself.
+    if (!pandouble.visible())
+        unlockButtons();
 }
 
 } // namespace machine

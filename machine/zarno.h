@@ -10,6 +10,7 @@
 #include "reels/line_tables.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace windows {
@@ -151,6 +152,7 @@ public:
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
     bool gameRunning = false;      // from the press that starts a game until it is booked
     platform::Command3D* heldPress = nullptr; // a BET or TAKE WIN press made meanwhile
+    std::function<void()> heldSwitch;         // a player switch made meanwhile
     std::int32_t atrisk = 0;       // the amount at risk in the gamble
     std::int32_t gamblestake = 0;  // what DOUBLE UP put at risk: TAKE WIN books the gain over it
     std::int32_t gamblepayable = 0; // the most TAKE WIN may pay before the panel closes

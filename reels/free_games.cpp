@@ -56,7 +56,9 @@ void zarno::featureStep()
         lastfeaturewin = featurewin;
         featurewin = 0;
         showGameButtons(true);
-        doublebutton.setEnabled(true);
+        // The total is offered only while the bank holds it: Zero Credit during the
+        // feature leaves the total less the last stake.
+        doublebutton.setEnabled(wv.bank >= lastfeaturewin);
         takewin.setVisible(false);
         return;
     }

@@ -40,10 +40,13 @@ void zarno::stopreel1()
 // that comes meanwhile, by hand or from code, is held, and acts now that the game is
 // booked if its button can still be pressed. The free games press a hidden BET button
 // from code: the game that ran meanwhile has started its own wait for the next one, so
-// that press lapses.
+// that press lapses. A player switch made meanwhile is made first: the game that ended
+// is booked whole into the player it started with, and the next into the new one.
 void zarno::endGame()
 {
     gameRunning = false;
+    if (const std::function<void()> held = std::exchange(heldSwitch, nullptr))
+        held();
     platform::Command3D* button = std::exchange(heldPress, nullptr);
     if (button && button->visible() && button->enabled())
         button->setValue(true);

@@ -65,6 +65,8 @@ void frmzarnooptions::Form_QueryUnload()
     } catch (const platform::RuntimeError&) {
         // The window closes all the same; what was done before the error stands.
     }
+    // A switch still waiting for a game's end goes with the window.
+    main_.heldSwitch = nullptr;
     main_.frmzarnooptions.unload();
 }
 

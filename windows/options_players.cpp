@@ -94,6 +94,12 @@ void frmzarnooptions::Form_Activate()
 
 void frmzarnooptions::machine_Click(int Index)
 {
+    // A game that lets events run has booked its stake but not yet its end (its win, or
+    // in the free games the stake given back): the switch waits for the game's end.
+    if (main_.gameRunning) {
+        main_.heldSwitch = [this, Index] { machine_Click(Index); };
+        return;
+    }
     try {
         slotSwitch(Index);
     } catch (const platform::RuntimeError&) {
@@ -119,6 +125,8 @@ void frmzarnooptions::slotSwitch(int Index)
     }
     main_.PANELBANK.setCaption(std::to_string(wv.bank));
     main_.setCaption(MainCaption + capitals(wv.playername));
+    // A win on offer belongs to the player left: it is not gambled from this one's bank.
+    main_.doublebutton.setEnabled(false);
     if (wv.gamesplayed == 0) {
         notice("No Information On     " + capitals(wv.playername) + "   Yet");
         lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));

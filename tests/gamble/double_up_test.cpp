@@ -134,4 +134,32 @@ TEST_F(FeatureTotal, LapsWhenAGameIsPlayedFirst)
     EXPECT_EQ(values.bank, 1080 - 5);
 }
 
+// A DOUBLE UP click made while the reels ran reaches the button where the BET press lets
+// events run once more after the game, before it unlocks the buttons: the panel is then
+// open, and BET, PLAY and COINS stay locked until the gamble ends.
+TEST_F(DoubleUp, PressedAsTheGameEndsKeepsBetPlayAndCoinsLocked)
+{
+    openBooks(90, 0, 0);
+    fake.events.atEventRun = [this](int) {
+        if (!window->gameRunning && window->doublebutton.enabled()) {
+            fake.events.atEventRun = nullptr;
+            fake.click(window->doublebutton);
+        }
+    };
+    winTen();
+    ASSERT_TRUE(window->pandouble.visible());
+    const Books before = books();
+
+    EXPECT_FALSE(platform::fake::reachable(window->COINSIN));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(platform::fake::reachable(window->play(i))) << i;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(platform::fake::reachable(window->payline(i))) << i;
+
+    ASSERT_TRUE(fake.click(window->cancelbet));
+    EXPECT_TRUE(window->play(1).enabled());
+    EXPECT_EQ(values.bank, 90);
+    expectBooks(before, 0);
+}
+
 } // namespace

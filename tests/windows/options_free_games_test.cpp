@@ -57,4 +57,80 @@ TEST_F(OptionsTest, FreeGamesBehindTheWindowBookIntoThePlayerCurrentWhenEachRuns
                   - (static_cast<std::int64_t>(a.totalwagered) - amy.totalwagered + b.totalwagered - bob.totalwagered));
 }
 
+
+// A click on a slot button reaches the options window wherever a running free game lets
+// events run, between the game's booking and the return of its stake among them. The
+// whole game books into one player: the switch takes effect when the game has ended.
+TEST_F(OptionsTest, SlotSwitchDuringAFreeGameBooksThatGameWhollyIntoOnePlayer)
+{
+    const playerrec amy{"Amy", 10, 1000, 50000, 100000, 51000, 1, 1};
+    const playerrec cat{"Cat", 0, 0, 0, 0, 0, 1, 1};
+    store(1, amy);
+    store(2, cat);
+    ASSERT_TRUE(start());
+    for (const int stop : {1, 15, 1, 9, 8})
+        fake.random.script(drawFor(stop));
+    for (int game = 0; game < 15; ++game)
+        for (const int stop : {2, 3, 2, 2, 2})
+            fake.random.script(drawFor(stop));
+    ASSERT_TRUE(fake.click(window->payline(5)));
+    ASSERT_TRUE(fake.click(window->play(1)));
+    ASSERT_EQ(window->freespins, 16);
+    ASSERT_TRUE(open());
+
+    // Every point where the next free game lets events run, one case each: a switch to
+    // Cat there, and back to Amy between games. Amy's free games are all given back.
+    for (int point = 1;; ++point) {
+        SCOPED_TRACE(point);
+        ASSERT_LT(point, 10);
+        const playerrec before = working();
+        const int gamesBefore = window->freespinsplayed;
+        int runs = 0;
+        bool clicked = false;
+        fake.events.atEventRun = [&](int) {
+            if (window->gameRunning && ++runs == point)
+                clicked = fake.click(options().machine(2));
+        };
+        while (window->freespinsplayed == gamesBefore)
+            fake.events.idle(100);
+        fake.events.atEventRun = nullptr;
+        if (!clicked)
+            break;
+        EXPECT_EQ(values.playername, "Cat") << "the switch was made";
+        ASSERT_TRUE(fake.click(options().machine(1)));
+        EXPECT_EQ(stored(2), cat);
+        EXPECT_EQ(working().gamesplayed, before.gamesplayed);
+        EXPECT_EQ(working().totalwagered, before.totalwagered);
+        EXPECT_EQ(working().bank, before.bank);
+    }
+}
+
+// The menu is usable where a game lets events run, so the options window can open while
+// a game runs and the game's win is offered to DOUBLE UP after it opened. A switch to
+// another player takes that offer away: the win is in the bank of the player left.
+TEST_F(OptionsTest, AWinOfThePlayerLeftIsNotOfferedToTheNextPlayer)
+{
+    const playerrec cat{"Cat", 0, 0, 0, 0, 0, 1, 1};
+    store(1, ace);
+    store(2, cat);
+    ASSERT_TRUE(start());
+    fake.events.atEventRun = [this](int) {
+        if (window->gameRunning && open())
+            fake.events.atEventRun = nullptr;
+    };
+    // Two scatters on ten paylines at one credit: 10 won.
+    for (const int stop : {14, 20, 1, 15, 9})
+        fake.random.script(drawFor(stop));
+    ASSERT_TRUE(fake.click(window->payline(3)));
+    ASSERT_TRUE(fake.click(window->play(1)));
+    ASSERT_EQ(window->spinwin, 10);
+    ASSERT_TRUE(options().visible()) << "opened while the game ran";
+
+    ASSERT_TRUE(fake.click(options().machine(2)));
+    ASSERT_TRUE(fake.click(options().btnokplayer));
+    EXPECT_FALSE(window->doublebutton.enabled());
+    EXPECT_FALSE(fake.click(window->doublebutton));
+    EXPECT_EQ(working(), cat) << "nothing staked out of Cat's bank";
+}
+
 } // namespace
