@@ -90,6 +90,30 @@ void paintWindowless(QPainter& painter, const Control& control)
     }
 }
 
+// Where a windowless control may paint on a surface `width` wide. A label that sizes
+// itself to its caption may reach past its own width: its whole band counts.
+QRect paintedArea(const Control& control, int width)
+{
+    switch (control.kind()) {
+    case Control::Kind::Image: {
+        const auto& image = static_cast<const Image&>(control);
+        return image.stretch() ? pixelRect(image) : QRect(pixelRect(image).topLeft(), pixmap(image.picture()).size());
+    }
+    case Control::Kind::Label: {
+        const QRect r = pixelRect(control);
+        return static_cast<const Label&>(control).autoSize() ? QRect(0, r.top(), width, r.height()) : r;
+    }
+    case Control::Kind::Line: {
+        const auto& line = static_cast<const Line&>(control);
+        const int pen = line.borderWidth();
+        return QRect(QPoint(pixels(line.x1()), pixels(line.y1())), QPoint(pixels(line.x2()), pixels(line.y2())))
+            .normalized()
+            .adjusted(-pen, -pen, pen, pen);
+    }
+    default: return {};
+    }
+}
+
 // A windowless control has no widget: a change repaints its container's surface.
 class WindowlessView : public ControlView {
 public:
@@ -145,14 +169,18 @@ void WidgetView::changed(Property property)
 Surface::Surface(QWidget* parent, const std::vector<Control*>& controls, std::function<void(QPainter&)> background)
     : QWidget(parent), controls_(controls), background_(std::move(background))
 {
+    // Its background covers it whole, so what lies below it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Surface::paintEvent(QPaintEvent*)
+void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     background_(painter);
+    // Only the controls in the changed part are painted: a ball moving on the gamble's
+    // wheel would otherwise lay out every caption on the wheel at every place.
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        if ((*it)->windowless() && (*it)->visible())
+        if ((*it)->windowless() && (*it)->visible() && paintedArea(**it, width()).intersects(event->rect()))
             paintWindowless(painter, **it);
 }
 
