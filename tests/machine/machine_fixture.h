@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 // The machine on the fake platform, started as the program starts it.
@@ -21,6 +22,27 @@ protected:
             return false;
         }
         return true;
+    }
+
+    // Scripts the draws of games whose reel 1 never shows its substitute: stops are
+    // int(r x 22) + 1.
+    void scriptStops(std::initializer_list<int> stops)
+    {
+        for (const int stop : stops)
+            fake.random.script((static_cast<float>(stop) - 0.5f) / 22.0f);
+    }
+
+    // Starts a free-games feature on 20 paylines at 1 credit: three scatters pay 100 in
+    // the trigger, then the given free game (none: no win), then free games without a
+    // win to the sixteenth.
+    void playFeature(std::initializer_list<int> firstFreeGame = {})
+    {
+        scriptStops({1, 15, 1, 9, 8});
+        scriptStops(firstFreeGame);
+        for (int game = firstFreeGame.size() == 0 ? 1 : 2; game < 16; ++game)
+            scriptStops({2, 3, 2, 2, 2});
+        ASSERT_TRUE(fake.click(window->payline(5)));
+        ASSERT_TRUE(fake.click(window->play(1)));
     }
 
     platform::Bytes fileBytes(const std::string& name) const

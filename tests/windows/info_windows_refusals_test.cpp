@@ -4,11 +4,6 @@
 // gamble panel shows; the menu item then does nothing at all, not even stop the sound.
 namespace {
 
-float drawFor(int stop)
-{
-    return (static_cast<float>(stop) - 0.5f) / 22.0f;
-}
-
 struct Item {
     std::string name;
     platform::MenuItem& (*item)(machine::zarno&);
@@ -49,13 +44,7 @@ TEST_F(InfoWindowsTest, DuringTheFreeGamesNeitherWindowOpensAndTheFeatureBooksAs
     writeFile("zarno1.dat", machine::encodePlayerRecord(amy));
     ASSERT_TRUE(start());
     // The trigger pays 100 on 20 lines at 1 credit; fifteen free games without a win.
-    for (const int stop : {1, 15, 1, 9, 8})
-        fake.random.script(drawFor(stop));
-    for (int game = 0; game < 15; ++game)
-        for (const int stop : {2, 3, 2, 2, 2})
-            fake.random.script(drawFor(stop));
-    ASSERT_TRUE(fake.click(window->payline(5)));
-    ASSERT_TRUE(fake.click(window->play(1)));
+    playFeature();
     ASSERT_EQ(window->freespins, 16);
 
     int tries = 0;

@@ -6,11 +6,6 @@ namespace {
 
 using machine::playerrec;
 
-float drawFor(int stop)
-{
-    return (static_cast<float>(stop) - 0.5f) / 22.0f;
-}
-
 TEST_F(OptionsTest, FreeGamesBehindTheWindowBookIntoThePlayerCurrentWhenEachRuns)
 {
     // Won half of what was wagered, far below the payout control's 90 %.
@@ -20,14 +15,7 @@ TEST_F(OptionsTest, FreeGamesBehindTheWindowBookIntoThePlayerCurrentWhenEachRuns
     ASSERT_TRUE(start());
     // Three scatters trigger the feature (100 on 20 paylines at 1 credit); one free game
     // with two scatters (20, doubled to 40), then fourteen without a win.
-    for (const auto& stops : std::vector<std::vector<int>>{{1, 15, 1, 9, 8}, {14, 20, 1, 15, 9}})
-        for (const int stop : stops)
-            fake.random.script(drawFor(stop));
-    for (int game = 0; game < 14; ++game)
-        for (const int stop : {2, 3, 2, 2, 2})
-            fake.random.script(drawFor(stop));
-    ASSERT_TRUE(fake.click(window->payline(5)));
-    ASSERT_TRUE(fake.click(window->play(1)));
+    playFeature({14, 20, 1, 15, 9});
     ASSERT_EQ(window->freespins, 16);
     fake.events.idle(3000); // a few free games for Amy
 
@@ -68,13 +56,7 @@ TEST_F(OptionsTest, SlotSwitchDuringAFreeGameBooksThatGameWhollyIntoOnePlayer)
     store(1, amy);
     store(2, cat);
     ASSERT_TRUE(start());
-    for (const int stop : {1, 15, 1, 9, 8})
-        fake.random.script(drawFor(stop));
-    for (int game = 0; game < 15; ++game)
-        for (const int stop : {2, 3, 2, 2, 2})
-            fake.random.script(drawFor(stop));
-    ASSERT_TRUE(fake.click(window->payline(5)));
-    ASSERT_TRUE(fake.click(window->play(1)));
+    playFeature();
     ASSERT_EQ(window->freespins, 16);
     ASSERT_TRUE(open());
 
@@ -119,8 +101,7 @@ TEST_F(OptionsTest, AWinOfThePlayerLeftIsNotOfferedToTheNextPlayer)
             fake.events.atEventRun = nullptr;
     };
     // Two scatters on ten paylines at one credit: 10 won.
-    for (const int stop : {14, 20, 1, 15, 9})
-        fake.random.script(drawFor(stop));
+    scriptStops({14, 20, 1, 15, 9});
     ASSERT_TRUE(fake.click(window->payline(3)));
     ASSERT_TRUE(fake.click(window->play(1)));
     ASSERT_EQ(window->spinwin, 10);
