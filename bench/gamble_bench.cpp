@@ -4,9 +4,7 @@
 // showing and hiding a ball at each place must add as little as possible to them. The
 // ball rests on each of the eight resting places in turn, twice, for each colour. Run
 // under an X display (see gamble.sh); prints a table.
-#include "bench/counting_event_loop.h"
-#include "machine/zarno.h"
-#include "platform/qt/qt_platform.h"
+#include "bench/machine_on_real_window.h"
 
 #include <QApplication>
 
@@ -36,13 +34,10 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     PlacesInTurn random;
-    platform::qt::QtPlatform qt(random);
-    platform::Services& real = qt.services();
-    bench::CountingEventLoop counting(real.events);
-    platform::Services services = counting.services(real);
-    machine::WorkingValues values;
-    const auto window = machine::Main(services, values);
-    QCoreApplication::processEvents();
+    bench::MachineOnRealWindow run(random);
+    auto& counting = run.counting;
+    auto& values = run.values;
+    auto& window = run.window;
 
     constexpr int Presses = 16;
     std::printf("%-6s %12s %12s %8s\n", "colour", "wall (ms)", "pauses (ms)", "ratio");

@@ -2,9 +2,7 @@
 // divided by the sum of the pauses the games asked for. The pauses are the floor:
 // painting each move must add as little as possible to them. Run under an X display
 // (see scroll.sh); prints a table.
-#include "bench/counting_event_loop.h"
-#include "machine/zarno.h"
-#include "platform/qt/qt_platform.h"
+#include "bench/machine_on_real_window.h"
 #include "platform/random_source.h"
 
 #include <QApplication>
@@ -18,13 +16,10 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::SeededRandom random;
-    platform::qt::QtPlatform qt(random);
-    platform::Services& real = qt.services();
-    bench::CountingEventLoop counting(real.events);
-    platform::Services services = counting.services(real);
-    machine::WorkingValues values;
-    const auto window = machine::Main(services, values);
-    QCoreApplication::processEvents();
+    bench::MachineOnRealWindow run(random);
+    auto& counting = run.counting;
+    auto& values = run.values;
+    auto& window = run.window;
 
     constexpr int Games = 8;
     std::printf("%-6s %12s %12s %8s\n", "speed", "wall (ms)", "pauses (ms)", "ratio");
