@@ -15,16 +15,6 @@ constexpr int DeckTop = 355;
 constexpr qreal CaptionMiddle = 15.5;
 constexpr qreal CaptionPixels = 21;
 
-QLinearGradient gold(QPointF from, QPointF to)
-{
-    QLinearGradient gradient(from, to);
-    gradient.setColorAt(0.0, QColor(255, 240, 150));
-    gradient.setColorAt(0.45, QColor(214, 150, 24));
-    gradient.setColorAt(0.55, QColor(250, 214, 96));
-    gradient.setColorAt(1.0, QColor(130, 70, 0));
-    return gradient;
-}
-
 // A recess for a display or reel: black inside, with a chrome lip that is dark along
 // the top and left and bright along the bottom and right, so the black seems sunk in.
 void paintRecess(QPainter& painter, const QRect& area)

@@ -29,16 +29,6 @@ QPointF onWheel(qreal degreesFromTop, qreal radius)
     return WheelCentre + QPointF(radius * qSin(a), -radius * qCos(a));
 }
 
-QLinearGradient goldAcross(QPointF from, QPointF to)
-{
-    QLinearGradient gradient(from, to);
-    gradient.setColorAt(0.0, QColor(255, 236, 150));
-    gradient.setColorAt(0.45, QColor(206, 146, 30));
-    gradient.setColorAt(0.6, QColor(248, 210, 96));
-    gradient.setColorAt(1.0, QColor(120, 66, 4));
-    return gradient;
-}
-
 // One sector, shaded a little lighter towards the rim, where the light falls.
 void paintSector(QPainter& painter, int sector)
 {
@@ -70,7 +60,7 @@ void paintWheel(QPainter& painter)
 
     // The gold rim.
     const qreal outer = SectorRadius + RimWidth;
-    painter.setBrush(goldAcross(WheelCentre - QPointF(outer, outer), WheelCentre + QPointF(outer, outer)));
+    painter.setBrush(gold(WheelCentre - QPointF(outer, outer), WheelCentre + QPointF(outer, outer)));
     painter.setPen(QPen(QColor(70, 30, 0), 1.2));
     painter.drawEllipse(WheelCentre, outer, outer);
 
@@ -115,7 +105,7 @@ void paintPlateEdge(QPainter& painter)
 {
     const QRectF edge(1.5, 1.5, WheelSize.width() - 3, WheelSize.height() - 3);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QBrush(goldAcross(edge.topLeft(), edge.bottomRight())), 1.6));
+    painter.setPen(QPen(QBrush(gold(edge.topLeft(), edge.bottomRight())), 1.6));
     painter.drawRoundedRect(edge, 6, 6);
 }
 

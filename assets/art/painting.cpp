@@ -69,4 +69,14 @@ void makeSmooth(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+QLinearGradient gold(QPointF from, QPointF to)
+{
+    QLinearGradient gradient(from, to);
+    gradient.setColorAt(0.0, QColor(255, 240, 150));
+    gradient.setColorAt(0.45, QColor(214, 150, 24));
+    gradient.setColorAt(0.55, QColor(250, 214, 96));
+    gradient.setColorAt(1.0, QColor(130, 70, 0));
+    return gradient;
+}
+
 } // namespace art

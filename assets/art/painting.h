@@ -31,6 +31,9 @@ void paintGlossy(QPainter& painter, const QPainterPath& shape, const Glossy& loo
 // A vertical three-stop gradient across the height of the given box.
 QLinearGradient verticalGradient(const QRectF& box, const QColor& top, const QColor& middle, const QColor& bottom);
 
+// The cabinet's polished gold, lit at `from` and shaded towards `to`.
+QLinearGradient gold(QPointF from, QPointF to);
+
 // A painter set up for smooth drawing.
 void makeSmooth(QPainter& painter);
 
