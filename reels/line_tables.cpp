@@ -1,8 +1,5 @@
 #include "reels/line_tables.h"
 
-#include <cstring>
-#include <utility>
-
 namespace reels {
 
 PaylineTable& LineTables::table(Symbol lineSymbol)
@@ -25,25 +22,10 @@ const PaylineTable& LineTables::table(Symbol lineSymbol) const
     }
 }
 
-namespace {
-
-// Zero vectors written one by one: as a loop, the compiler would turn them into a block
-// fill whose narrower writes the vector reads of scoring cannot be served from.
-template <std::size_t... Vector>
-void clearVectors(std::byte* at, std::index_sequence<Vector...>)
-{
-    constexpr TableVector zero{};
-    (std::memcpy(at + Vector * sizeof zero, &zero, sizeof zero), ...);
-}
-
-} // namespace
-
 void LineTables::clearLines()
 {
-    // The symbol tables with their padding, in the whole vectors in which scoring reads
-    // them back, so that its reads are served from these writes without waiting.
-    clearVectors(reinterpret_cast<std::byte*>(this) + SymbolTablesOffset,
-                 std::make_index_sequence<SymbolTables.size() * TableStride / sizeof(TableVector)>{});
+    for (Symbol s : LineSymbols)
+        table(s).fill(0);
     subsline.fill(0);
 }
 
