@@ -40,4 +40,24 @@ struct LineTables {
     void clearLines();
 };
 
+inline const PaylineTable& LineTables::table(Symbol lineSymbol) const
+{
+    switch (lineSymbol) {
+    case Symbol::ten: return tenline;
+    case Symbol::jack: return jackline;
+    case Symbol::queen: return queenline;
+    case Symbol::king: return kingline;
+    case Symbol::rocket: return rocketline;
+    case Symbol::dish: return dishline;
+    case Symbol::planet: return planetline;
+    case Symbol::shuttle: return shuttleline;
+    default: return subsline;
+    }
+}
+
+inline PaylineTable& LineTables::table(Symbol lineSymbol)
+{
+    return const_cast<PaylineTable&>(static_cast<const LineTables&>(*this).table(lineSymbol));
+}
+
 } // namespace reels
