@@ -3,7 +3,7 @@
 // A fast way to a payline's pay for whole-enumeration work: what each reel shows on a
 // payline is kept as a set of the eight line symbols, and a payline's runs are carried
 // reel by reel as the set of symbols still running from reel 1. It gives the pays that
-// scoreReel and payLine give, which the return benchmark checks.
+// scoreReel and payLine give, which fast_pays_check.h checks.
 #include "reels/pay_table.h"
 #include "reels/paylines.h"
 #include "reels/reel_strips.h"

@@ -7,10 +7,8 @@
 // difference.
 //
 // Usage: bench_return [--check-all] [RUNS]   (RUNS timed enumerations, 5 by default)
-#include "bench/line_runs.h"
+#include "bench/fast_pays_check.h"
 #include "bench/return_enumeration.h"
-#include "reels/pays.h"
-#include "reels/scoring.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,7 +20,8 @@
 
 namespace {
 
-constexpr std::int64_t Combinations = 22LL * 22 * 22 * 22 * 22;
+using bench::Combinations;
+
 // Checks every 101st combination by default: a stride prime to 22 walks every stop
 // of every reel.
 constexpr std::int64_t SampleStride = 101;
@@ -34,50 +33,14 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Stops 1..22 (index 1..5) of combination 0 .. 22^5 - 1.
-std::array<int, reels::ReelCount + 1> stopsOf(std::int64_t index)
-{
-    std::array<int, reels::ReelCount + 1> stops{};
-    for (int reel = reels::ReelCount; reel >= 1; --reel) {
-        stops[static_cast<std::size_t>(reel)] = static_cast<int>(index % reels::StopCount) + 1;
-        index /= reels::StopCount;
-    }
-    return stops;
-}
-
-// Compares the fast pays with the game's on one combination; prints the first
-// difference and answers false.
+// Compares the fast pays with the game's on one combination at one credit per payline;
+// prints the first difference and answers false.
 bool fastPaysMatchGame(std::int64_t index)
 {
-    const auto stops = stopsOf(index);
-    reels::LineTables tables;
-    int scatters = 0;
-    for (int reel = 1; reel <= reels::ReelCount; ++reel) {
-        const auto stop = static_cast<std::size_t>(stops[static_cast<std::size_t>(reel)]);
-        reels::scoreReel(tables, reel, static_cast<int>(stop));
-        scatters += bench::Faces.scatters[static_cast<std::size_t>(reel - 1)][stop];
-    }
-    const std::int32_t stake = reels::PaylineCount;
-    if (scatters != tables.scattercount ||
-        reels::scatterPay(tables, stake) != stake * reels::scatterMultiplier(scatters)) {
-        std::printf("combination %lld: scatters differ\n", static_cast<long long>(index));
-        return false;
-    }
-    for (int line = 1; line <= reels::PaylineCount; ++line) {
-        const auto l = static_cast<std::size_t>(line);
-        auto run = bench::LineRun::first(bench::Faces.onLine[0][static_cast<std::size_t>(stops[1])][l]);
-        for (int reel = 2; reel <= reels::ReelCount; ++reel)
-            run = run.next(bench::Faces.onLine[static_cast<std::size_t>(reel - 1)]
-                                              [static_cast<std::size_t>(stops[static_cast<std::size_t>(reel)])][l],
-                           reel);
-        const std::int32_t game = reels::payLine(tables, line, 1).credits;
-        if (run.pay() != game) {
-            std::printf("combination %lld payline %d: fast pay %d, game pays %d\n", static_cast<long long>(index),
-                        line, run.pay(), game);
-            return false;
-        }
-    }
-    return true;
+    const std::string difference = bench::differenceFromGame(bench::stopsOf(index), 1);
+    if (!difference.empty())
+        std::printf("combination %lld: %s\n", static_cast<long long>(index), difference.c_str());
+    return difference.empty();
 }
 
 std::string fraction(std::int64_t numerator, std::int64_t denominator)

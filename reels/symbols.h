@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace reels {
@@ -11,5 +12,9 @@ enum class Symbol : std::uint8_t { ten, jack, queen, king, rocket, dish, planet,
 constexpr int SymbolCount = 10;
 
 constexpr bool isLineSymbol(Symbol s) { return s != Symbol::substitute && s != Symbol::scatter; }
+
+// The eight line symbols, each with its own table of code sums.
+constexpr std::array<Symbol, 8> LineSymbols{Symbol::ten,    Symbol::jack, Symbol::queen,  Symbol::king,
+                                            Symbol::rocket, Symbol::dish, Symbol::planet, Symbol::shuttle};
 
 } // namespace reels
