@@ -145,7 +145,7 @@ std::optional<RegistryStore::Value> valueData(std::string_view s)
 }
 
 // A value line: "name"=data, or @=data for the unnamed value.
-void readValue(std::string_view line, const std::string& key, RegistryStore& store)
+void readValue(std::string_view line, RegistryStore::KeyNode& key)
 {
     std::string name;
     if (line.starts_with('@')) {
@@ -160,7 +160,7 @@ void readValue(std::string_view line, const std::string& key, RegistryStore& sto
     if (!line.starts_with('='))
         return;
     if (const auto value = valueData(trimmed(line.substr(1))))
-        store.setValue(key, name, *value);
+        key.setValue(name, *value);
 }
 
 } // namespace
@@ -173,16 +173,13 @@ void readRegedit4(std::string_view text, RegistryStore& store)
         ++line;
     if (line == lines.end() || *line != "REGEDIT4")
         return;
-    std::optional<std::string> key; // the section that values go to, if it read
+    RegistryStore::KeyNode* key = nullptr; // the section that values go to, if it read
     for (++line; line != lines.end(); ++line) {
         const std::string_view l = *line;
-        if (l.starts_with('[')) {
-            key.reset();
-            if (l.ends_with(']') && store.addKey(l.substr(1, l.size() - 2)))
-                key = std::string(l.substr(1, l.size() - 2));
-        } else if (key && (l.starts_with('"') || l.starts_with('@'))) {
-            readValue(l, *key, store);
-        }
+        if (l.starts_with('['))
+            key = l.ends_with(']') ? store.addKey(l.substr(1, l.size() - 2)) : nullptr;
+        else if (key && (l.starts_with('"') || l.starts_with('@')))
+            readValue(l, *key);
     }
 }
 

@@ -20,6 +20,11 @@ RegistryStore::Value RegistryStore::textValue(std::string_view text)
     return value;
 }
 
+void RegistryStore::KeyNode::setValue(std::string_view name, Value value)
+{
+    values_[fold(name)] = std::move(value);
+}
+
 namespace {
 
 const std::string& rootPath()
@@ -28,46 +33,92 @@ const std::string& rootPath()
     return root;
 }
 
-// True when the folded path is the root or lies below it.
-bool underRoot(const std::string& path, const std::string& root)
+// The key names of a path, none for an empty one; nothing for a path past the
+// registry's limits, found out before the whole path is split.
+std::optional<std::vector<std::string_view>> keyNames(std::string_view path)
 {
-    return path == root || (path.size() > root.size() && path.starts_with(root) && path[root.size()] == '\\');
+    std::vector<std::string_view> names;
+    if (path.empty())
+        return names;
+    while (true) {
+        if (names.size() == RegistryStore::MaxKeyDepth)
+            return std::nullopt;
+        const auto end = path.find('\\');
+        names.push_back(path.substr(0, end));
+        if (names.back().size() > RegistryStore::MaxKeyNameLength)
+            return std::nullopt;
+        if (end == std::string_view::npos)
+            return names;
+        path.remove_prefix(end + 1);
+    }
+}
+
+// The key names of a folded path below the root, or nothing for a path that does not
+// begin with the root or lies past the registry's limits.
+std::optional<std::vector<std::string_view>> namesBelowRoot(std::string_view path)
+{
+    const std::string& root = rootPath();
+    if (path == root)
+        return std::vector<std::string_view>{};
+    if (!path.starts_with(root) || path.size() == root.size() || path[root.size()] != '\\')
+        return std::nullopt;
+    return keyNames(path.substr(root.size() + 1));
 }
 
 } // namespace
 
-bool RegistryStore::addKey(std::string_view keyPath)
+RegistryStore::KeyNode* RegistryStore::addKey(std::string_view keyPath)
 {
     const std::string path = fold(keyPath);
-    const std::string& root = rootPath();
-    if (!underRoot(path, root))
-        return false;
-    for (std::size_t end = root.size(); end != std::string::npos; end = path.find('\\', end + 1))
-        keys_[path.substr(0, end)];
-    keys_[path];
-    return true;
+    const auto names = namesBelowRoot(path);
+    if (!names)
+        return nullptr;
+    KeyNode* key = root_.get();
+    for (const std::string_view name : *names) {
+        auto sub = key->subkeys_.find(name);
+        if (sub == key->subkeys_.end())
+            sub = key->subkeys_.emplace(std::string(name), std::make_unique<KeyNode>()).first;
+        key = sub->second.get();
+    }
+    return key;
 }
 
 bool RegistryStore::setValue(std::string_view keyPath, std::string_view name, Value value)
 {
-    if (!addKey(keyPath))
+    KeyNode* key = addKey(keyPath);
+    if (!key)
         return false;
-    keys_[fold(keyPath)][fold(name)] = std::move(value);
+    key->setValue(name, std::move(value));
     return true;
+}
+
+const RegistryStore::KeyNode* RegistryStore::find(const KeyNode& from, const std::vector<std::string_view>& names)
+{
+    const KeyNode* key = &from;
+    for (const std::string_view name : names) {
+        const auto sub = key->subkeys_.find(name);
+        if (sub == key->subkeys_.end())
+            return nullptr;
+        key = sub->second.get();
+    }
+    return key;
 }
 
 bool RegistryStore::hasValue(std::string_view keyPath, std::string_view name) const
 {
-    const auto key = keys_.find(fold(keyPath));
-    return key != keys_.end() && key->second.contains(fold(name));
+    const auto names = namesBelowRoot(fold(keyPath));
+    const KeyNode* key = names ? find(*root_, *names) : nullptr;
+    return key && key->values_.contains(fold(name));
 }
 
-const std::string* RegistryStore::pathOf(Key key) const
+std::optional<RegistryStore::OpenKey> RegistryStore::openedKey(Key key) const
 {
     if (key == LocalMachine)
-        return &rootPath();
+        return OpenKey{rootPath(), root_.get()};
     const auto open = open_.find(key);
-    return open == open_.end() ? nullptr : &open->second;
+    if (open == open_.end())
+        return std::nullopt;
+    return open->second;
 }
 
 bool RegistryStore::grants(std::string_view, std::uint32_t) const
@@ -79,30 +130,30 @@ std::int32_t RegistryStore::openKey(Key parent, const std::string& subKey, std::
                                     Key& opened)
 {
     opened = 0;
-    const std::string* parentPath = pathOf(parent);
-    if (!parentPath)
+    const auto parentKey = openedKey(parent);
+    if (!parentKey)
         return InvalidHandle;
-    const std::string path = subKey.empty() ? *parentPath : *parentPath + '\\' + fold(subKey);
-    if (!keys_.contains(path) && path != rootPath())
+    const std::string sub = fold(subKey);
+    const auto names = keyNames(sub);
+    const KeyNode* key = names ? find(*parentKey->key, *names) : nullptr;
+    if (!key)
         return NotFound;
+    std::string path = sub.empty() ? parentKey->path : parentKey->path + '\\' + sub;
     if (!grants(path, access))
         return AccessDenied;
     opened = next_++;
-    open_[opened] = path;
+    open_[opened] = {std::move(path), key};
     return Success;
 }
 
 std::int32_t RegistryStore::queryValue(Key key, const std::string& name, std::uint32_t& type, std::span<char> buffer,
                                        std::uint32_t& length)
 {
-    const std::string* path = pathOf(key);
-    if (!path)
+    const auto open = openedKey(key);
+    if (!open)
         return InvalidHandle;
-    const auto values = keys_.find(*path);
-    if (values == keys_.end())
-        return NotFound;
-    const auto value = values->second.find(fold(name));
-    if (value == values->second.end())
+    const auto value = open->key->values_.find(fold(name));
+    if (value == open->key->values_.end())
         return NotFound;
     const Bytes& data = value->second.data;
     const std::size_t room = std::min<std::size_t>(length, buffer.size());

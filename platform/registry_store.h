@@ -3,15 +3,19 @@
 #include "platform/services.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
-// A registry held in memory. Keys are named by their whole path from the root
-// ("HKEY_LOCAL_MACHINE\SOFTWARE\..."); key paths and value names compare without
-// regard to case, as the registry compares them. Only HKEY_LOCAL_MACHINE is kept:
-// it is the one root the program reads.
+// A registry held in memory: a tree of keys below HKEY_LOCAL_MACHINE, the one root the
+// program reads. Keys are named by their path from the root ("HKEY_LOCAL_MACHINE\SOFTWARE\..."),
+// key names joined by '\'; key paths and value names compare without regard to case,
+// as the registry compares them. A path costs time in proportion to its length, whatever
+// its depth.
 class RegistryStore : public Registry {
 public:
     struct Value {
@@ -19,8 +23,23 @@ public:
         Bytes data;
     };
 
+    // One key: its values and the keys below it, by folded name.
+    class KeyNode {
+    public:
+        void setValue(std::string_view name, Value value);
+
+    private:
+        friend class RegistryStore;
+        std::map<std::string, std::unique_ptr<KeyNode>, std::less<>> subkeys_;
+        std::map<std::string, Value, std::less<>> values_;
+    };
+
     // The root's name in key paths.
     static constexpr std::string_view LocalMachineName = "HKEY_LOCAL_MACHINE";
+    // The registry's own limits: the characters of one key name, and the key names of a
+    // path below the root.
+    static constexpr std::size_t MaxKeyNameLength = 255;
+    static constexpr std::size_t MaxKeyDepth = 512;
 
     // A text value: the text's bytes and its terminating NUL.
     static Value textValue(std::string_view text);
@@ -28,9 +47,10 @@ public:
     // The text in lower case, as paths and names are compared.
     static std::string fold(std::string_view text);
 
-    // Makes the key and every key above it. Answers false, making nothing, for a path
-    // that does not begin with a root this store keeps.
-    bool addKey(std::string_view keyPath);
+    // Makes the key and every key above it, and answers it. Answers nothing, making
+    // nothing, for a path that does not begin with a root this store keeps or that lies
+    // past the registry's limits.
+    KeyNode* addKey(std::string_view keyPath);
     // Sets a value, making its key as addKey does.
     bool setValue(std::string_view keyPath, std::string_view name, Value value);
     bool hasValue(std::string_view keyPath, std::string_view name) const;
@@ -51,11 +71,18 @@ protected:
     virtual bool grants(std::string_view keyPath, std::uint32_t access) const;
 
 private:
-    // The folded path of the key behind a handle, or nothing for a handle not open.
-    const std::string* pathOf(Key key) const;
+    struct OpenKey {
+        std::string path; // folded
+        const KeyNode* key;
+    };
 
-    std::map<std::string, std::map<std::string, Value>> keys_; // folded path -> folded name -> value
-    std::map<Key, std::string> open_;
+    // The key reached from `from` through the key names, or nothing when there is none.
+    static const KeyNode* find(const KeyNode& from, const std::vector<std::string_view>& names);
+    // The open key behind a handle, or nothing for a handle not open.
+    std::optional<OpenKey> openedKey(Key key) const;
+
+    std::unique_ptr<KeyNode> root_ = std::make_unique<KeyNode>(); // on the heap: open keys point at it
+    std::map<Key, OpenKey> open_;
     Key next_ = 1;
 };
 
