@@ -145,7 +145,7 @@ std::optional<RegistryStore::Value> valueData(std::string_view s)
 }
 
 // A value line: "name"=data, or @=data for the unnamed value.
-void readValue(std::string_view line, RegistryStore::KeyNode& key)
+void readValue(std::string_view line, RegistryStore::KeyId key, RegistryStore& store)
 {
     std::string name;
     if (line.starts_with('@')) {
@@ -160,7 +160,7 @@ void readValue(std::string_view line, RegistryStore::KeyNode& key)
     if (!line.starts_with('='))
         return;
     if (const auto value = valueData(trimmed(line.substr(1))))
-        key.setValue(name, *value);
+        store.setValue(key, name, *value);
 }
 
 } // namespace
@@ -173,13 +173,13 @@ void readRegedit4(std::string_view text, RegistryStore& store)
         ++line;
     if (line == lines.end() || *line != "REGEDIT4")
         return;
-    RegistryStore::KeyNode* key = nullptr; // the section that values go to, if it read
+    std::optional<RegistryStore::KeyId> key; // the section that values go to, if it read
     for (++line; line != lines.end(); ++line) {
         const std::string_view l = *line;
         if (l.starts_with('['))
-            key = l.ends_with(']') ? store.addKey(l.substr(1, l.size() - 2)) : nullptr;
+            key = l.ends_with(']') ? store.addKey(l.substr(1, l.size() - 2)) : std::nullopt;
         else if (key && (l.starts_with('"') || l.starts_with('@')))
-            readValue(l, *key);
+            readValue(l, *key, store);
     }
 }
 

@@ -20,11 +20,6 @@ RegistryStore::Value RegistryStore::textValue(std::string_view text)
     return value;
 }
 
-void RegistryStore::KeyNode::setValue(std::string_view name, Value value)
-{
-    values_[fold(name)] = std::move(value);
-}
-
 namespace {
 
 const std::string& rootPath()
@@ -60,46 +55,51 @@ std::optional<std::vector<std::string_view>> namesBelowRoot(std::string_view pat
     const std::string& root = rootPath();
     if (path == root)
         return std::vector<std::string_view>{};
-    if (!path.starts_with(root) || path.size() == root.size() || path[root.size()] != '\\')
+    if (!path.starts_with(root) || path[root.size()] != '\\')
         return std::nullopt;
     return keyNames(path.substr(root.size() + 1));
 }
 
 } // namespace
 
-RegistryStore::KeyNode* RegistryStore::addKey(std::string_view keyPath)
+std::optional<RegistryStore::KeyId> RegistryStore::addKey(std::string_view keyPath)
 {
     const std::string path = fold(keyPath);
     const auto names = namesBelowRoot(path);
     if (!names)
-        return nullptr;
-    KeyNode* key = root_.get();
+        return std::nullopt;
+    KeyId key = Root;
     for (const std::string_view name : *names) {
-        auto sub = key->subkeys_.find(name);
-        if (sub == key->subkeys_.end())
-            sub = key->subkeys_.emplace(std::string(name), std::make_unique<KeyNode>()).first;
-        key = sub->second.get();
+        const auto [sub, made] = subkeys_.try_emplace({key, std::string(name)}, keys_);
+        if (made)
+            ++keys_;
+        key = sub->second;
     }
     return key;
 }
 
+void RegistryStore::setValue(KeyId key, std::string_view name, Value value)
+{
+    values_[{key, fold(name)}] = std::move(value);
+}
+
 bool RegistryStore::setValue(std::string_view keyPath, std::string_view name, Value value)
 {
-    KeyNode* key = addKey(keyPath);
+    const auto key = addKey(keyPath);
     if (!key)
         return false;
-    key->setValue(name, std::move(value));
+    setValue(*key, name, std::move(value));
     return true;
 }
 
-const RegistryStore::KeyNode* RegistryStore::find(const KeyNode& from, const std::vector<std::string_view>& names)
+std::optional<RegistryStore::KeyId> RegistryStore::find(KeyId from, const std::vector<std::string_view>& names) const
 {
-    const KeyNode* key = &from;
+    KeyId key = from;
     for (const std::string_view name : names) {
-        const auto sub = key->subkeys_.find(name);
-        if (sub == key->subkeys_.end())
-            return nullptr;
-        key = sub->second.get();
+        const auto sub = subkeys_.find({key, std::string(name)});
+        if (sub == subkeys_.end())
+            return std::nullopt;
+        key = sub->second;
     }
     return key;
 }
@@ -107,14 +107,14 @@ const RegistryStore::KeyNode* RegistryStore::find(const KeyNode& from, const std
 bool RegistryStore::hasValue(std::string_view keyPath, std::string_view name) const
 {
     const auto names = namesBelowRoot(fold(keyPath));
-    const KeyNode* key = names ? find(*root_, *names) : nullptr;
-    return key && key->values_.contains(fold(name));
+    const auto key = names ? find(Root, *names) : std::nullopt;
+    return key && values_.contains({*key, fold(name)});
 }
 
 std::optional<RegistryStore::OpenKey> RegistryStore::openedKey(Key key) const
 {
     if (key == LocalMachine)
-        return OpenKey{rootPath(), root_.get()};
+        return OpenKey{rootPath(), Root};
     const auto open = open_.find(key);
     if (open == open_.end())
         return std::nullopt;
@@ -135,14 +135,14 @@ std::int32_t RegistryStore::openKey(Key parent, const std::string& subKey, std::
         return InvalidHandle;
     const std::string sub = fold(subKey);
     const auto names = keyNames(sub);
-    const KeyNode* key = names ? find(*parentKey->key, *names) : nullptr;
+    const auto key = names ? find(parentKey->key, *names) : std::nullopt;
     if (!key)
         return NotFound;
     std::string path = sub.empty() ? parentKey->path : parentKey->path + '\\' + sub;
     if (!grants(path, access))
         return AccessDenied;
     opened = next_++;
-    open_[opened] = {std::move(path), key};
+    open_[opened] = {std::move(path), *key};
     return Success;
 }
 
@@ -152,8 +152,8 @@ std::int32_t RegistryStore::queryValue(Key key, const std::string& name, std::ui
     const auto open = openedKey(key);
     if (!open)
         return InvalidHandle;
-    const auto value = open->key->values_.find(fold(name));
-    if (value == open->key->values_.end())
+    const auto value = values_.find({open->key, fold(name)});
+    if (value == values_.end())
         return NotFound;
     const Bytes& data = value->second.data;
     const std::size_t room = std::min<std::size_t>(length, buffer.size());

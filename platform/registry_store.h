@@ -3,7 +3,6 @@
 #include "platform/services.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +13,8 @@ namespace platform {
 // A registry held in memory: a tree of keys below HKEY_LOCAL_MACHINE, the one root the
 // program reads. Keys are named by their path from the root ("HKEY_LOCAL_MACHINE\SOFTWARE\..."),
 // key names joined by '\'; key paths and value names compare without regard to case,
-// as the registry compares them. A path costs time in proportion to its length, whatever
-// its depth.
+// as the registry compares them. A path costs time in proportion to its length, and a
+// key the same memory, whatever its depth.
 class RegistryStore : public Registry {
 public:
     struct Value {
@@ -23,16 +22,8 @@ public:
         Bytes data;
     };
 
-    // One key: its values and the keys below it, by folded name.
-    class KeyNode {
-    public:
-        void setValue(std::string_view name, Value value);
-
-    private:
-        friend class RegistryStore;
-        std::map<std::string, std::unique_ptr<KeyNode>, std::less<>> subkeys_;
-        std::map<std::string, Value, std::less<>> values_;
-    };
+    // A key of the store, by number: the root is 0, the others are numbered as made.
+    using KeyId = std::uint32_t;
 
     // The root's name in key paths.
     static constexpr std::string_view LocalMachineName = "HKEY_LOCAL_MACHINE";
@@ -50,7 +41,9 @@ public:
     // Makes the key and every key above it, and answers it. Answers nothing, making
     // nothing, for a path that does not begin with a root this store keeps or that lies
     // past the registry's limits.
-    KeyNode* addKey(std::string_view keyPath);
+    std::optional<KeyId> addKey(std::string_view keyPath);
+    // Sets a value of a key that addKey made.
+    void setValue(KeyId key, std::string_view name, Value value);
     // Sets a value, making its key as addKey does.
     bool setValue(std::string_view keyPath, std::string_view name, Value value);
     bool hasValue(std::string_view keyPath, std::string_view name) const;
@@ -71,17 +64,22 @@ protected:
     virtual bool grants(std::string_view keyPath, std::uint32_t access) const;
 
 private:
+    static constexpr KeyId Root = 0;
+
     struct OpenKey {
         std::string path; // folded
-        const KeyNode* key;
+        KeyId key;
     };
 
     // The key reached from `from` through the key names, or nothing when there is none.
-    static const KeyNode* find(const KeyNode& from, const std::vector<std::string_view>& names);
+    std::optional<KeyId> find(KeyId from, const std::vector<std::string_view>& names) const;
     // The open key behind a handle, or nothing for a handle not open.
     std::optional<OpenKey> openedKey(Key key) const;
 
-    std::unique_ptr<KeyNode> root_ = std::make_unique<KeyNode>(); // on the heap: open keys point at it
+    // One entry a key and one a value, so that a key costs the same at any depth.
+    std::map<std::pair<KeyId, std::string>, KeyId> subkeys_; // (parent, folded name) -> key
+    std::map<std::pair<KeyId, std::string>, Value> values_;  // (key, folded name) -> value
+    KeyId keys_ = 1;                                         // the keys made, the root included
     std::map<Key, OpenKey> open_;
     Key next_ = 1;
 };
