@@ -1,9 +1,9 @@
 #include "platform/record_files.h"
 
+#include "platform/descriptor.h"
 #include "platform/runtime_error.h"
 
 #include <cerrno>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/types.h>
@@ -41,30 +41,22 @@ off_t offsetOf(std::size_t length, std::int32_t number)
 class RandomAccessFile {
 public:
     explicit RandomAccessFile(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+        : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
-        if (fd_ < 0)
+        if (file_.fd() < 0)
             throw RuntimeError(errorOf(errno));
     }
-    ~RandomAccessFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    RandomAccessFile(const RandomAccessFile&) = delete;
-    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
 
-    int fd() const { return fd_; }
+    int fd() const { return file_.fd(); }
 
     void close()
     {
-        const int result = ::close(std::exchange(fd_, -1));
-        if (result != 0 && errno != EINTR)
+        if (file_.close() != 0 && errno != EINTR)
             throw RuntimeError(errorOf(errno));
     }
 
 private:
-    int fd_;
+    Descriptor file_;
 };
 
 } // namespace

@@ -145,7 +145,7 @@ std::optional<RegistryStore::Value> valueData(std::string_view s)
 }
 
 // A value line: "name"=data, or @=data for the unnamed value.
-void readValue(std::string_view line, const std::string& key, RegistryStore& store)
+void readValue(std::string_view line, RegistryStore::KeyId key, RegistryStore& store)
 {
     std::string name;
     if (line.starts_with('@')) {
@@ -173,16 +173,13 @@ void readRegedit4(std::string_view text, RegistryStore& store)
         ++line;
     if (line == lines.end() || *line != "REGEDIT4")
         return;
-    std::optional<std::string> key; // the section that values go to, if it read
+    std::optional<RegistryStore::KeyId> key; // the section that values go to, if it read
     for (++line; line != lines.end(); ++line) {
         const std::string_view l = *line;
-        if (l.starts_with('[')) {
-            key.reset();
-            if (l.ends_with(']') && store.addKey(l.substr(1, l.size() - 2)))
-                key = std::string(l.substr(1, l.size() - 2));
-        } else if (key && (l.starts_with('"') || l.starts_with('@'))) {
+        if (l.starts_with('['))
+            key = l.ends_with(']') ? store.addKey(l.substr(1, l.size() - 2)) : std::nullopt;
+        else if (key && (l.starts_with('"') || l.starts_with('@')))
             readValue(l, *key, store);
-        }
     }
 }
 

@@ -18,8 +18,9 @@ namespace platform {
 //
 // A text that does not begin with the "REGEDIT4" line sets nothing. A section or value
 // line that does not read whole (a missing bracket or quote, an odd hex digit, an
-// unknown form) sets nothing: the key or value stays unknown, and the rest of the text
-// reads as before. Values below a section that did not read belong to no key.
+// unknown form, a key path past the registry's limits) sets nothing: the key or value
+// stays unknown, and the rest of the text reads as before. Values below a section that
+// did not read belong to no key. The time taken grows in proportion to the text.
 void readRegedit4(std::string_view text, RegistryStore& store);
 
 } // namespace platform

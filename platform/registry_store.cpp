@@ -28,46 +28,97 @@ const std::string& rootPath()
     return root;
 }
 
-// True when the folded path is the root or lies below it.
-bool underRoot(const std::string& path, const std::string& root)
+// The key names of a path, none for an empty one; nothing for a path past the
+// registry's limits, found out before the whole path is split.
+std::optional<std::vector<std::string_view>> keyNames(std::string_view path)
 {
-    return path == root || (path.size() > root.size() && path.starts_with(root) && path[root.size()] == '\\');
+    std::vector<std::string_view> names;
+    if (path.empty())
+        return names;
+    while (true) {
+        if (names.size() == RegistryStore::MaxKeyDepth)
+            return std::nullopt;
+        const auto end = path.find('\\');
+        names.push_back(path.substr(0, end));
+        if (names.back().size() > RegistryStore::MaxKeyNameLength)
+            return std::nullopt;
+        if (end == std::string_view::npos)
+            return names;
+        path.remove_prefix(end + 1);
+    }
+}
+
+// The key names of a folded path below the root, or nothing for a path that does not
+// begin with the root or lies past the registry's limits.
+std::optional<std::vector<std::string_view>> namesBelowRoot(std::string_view path)
+{
+    const std::string& root = rootPath();
+    if (path == root)
+        return std::vector<std::string_view>{};
+    if (!path.starts_with(root) || path[root.size()] != '\\')
+        return std::nullopt;
+    return keyNames(path.substr(root.size() + 1));
 }
 
 } // namespace
 
-bool RegistryStore::addKey(std::string_view keyPath)
+std::optional<RegistryStore::KeyId> RegistryStore::addKey(std::string_view keyPath)
 {
     const std::string path = fold(keyPath);
-    const std::string& root = rootPath();
-    if (!underRoot(path, root))
-        return false;
-    for (std::size_t end = root.size(); end != std::string::npos; end = path.find('\\', end + 1))
-        keys_[path.substr(0, end)];
-    keys_[path];
-    return true;
+    const auto names = namesBelowRoot(path);
+    if (!names)
+        return std::nullopt;
+    KeyId key = Root;
+    for (const std::string_view name : *names) {
+        const auto [sub, made] = subkeys_.try_emplace({key, std::string(name)}, keys_);
+        if (made)
+            ++keys_;
+        key = sub->second;
+    }
+    return key;
+}
+
+void RegistryStore::setValue(KeyId key, std::string_view name, Value value)
+{
+    values_[{key, fold(name)}] = std::move(value);
 }
 
 bool RegistryStore::setValue(std::string_view keyPath, std::string_view name, Value value)
 {
-    if (!addKey(keyPath))
+    const auto key = addKey(keyPath);
+    if (!key)
         return false;
-    keys_[fold(keyPath)][fold(name)] = std::move(value);
+    setValue(*key, name, std::move(value));
     return true;
+}
+
+std::optional<RegistryStore::KeyId> RegistryStore::find(KeyId from, const std::vector<std::string_view>& names) const
+{
+    KeyId key = from;
+    for (const std::string_view name : names) {
+        const auto sub = subkeys_.find({key, std::string(name)});
+        if (sub == subkeys_.end())
+            return std::nullopt;
+        key = sub->second;
+    }
+    return key;
 }
 
 bool RegistryStore::hasValue(std::string_view keyPath, std::string_view name) const
 {
-    const auto key = keys_.find(fold(keyPath));
-    return key != keys_.end() && key->second.contains(fold(name));
+    const auto names = namesBelowRoot(fold(keyPath));
+    const auto key = names ? find(Root, *names) : std::nullopt;
+    return key && values_.contains({*key, fold(name)});
 }
 
-const std::string* RegistryStore::pathOf(Key key) const
+std::optional<RegistryStore::OpenKey> RegistryStore::openedKey(Key key) const
 {
     if (key == LocalMachine)
-        return &rootPath();
+        return OpenKey{rootPath(), Root};
     const auto open = open_.find(key);
-    return open == open_.end() ? nullptr : &open->second;
+    if (open == open_.end())
+        return std::nullopt;
+    return open->second;
 }
 
 bool RegistryStore::grants(std::string_view, std::uint32_t) const
@@ -79,30 +130,30 @@ std::int32_t RegistryStore::openKey(Key parent, const std::string& subKey, std::
                                     Key& opened)
 {
     opened = 0;
-    const std::string* parentPath = pathOf(parent);
-    if (!parentPath)
+    const auto parentKey = openedKey(parent);
+    if (!parentKey)
         return InvalidHandle;
-    const std::string path = subKey.empty() ? *parentPath : *parentPath + '\\' + fold(subKey);
-    if (!keys_.contains(path) && path != rootPath())
+    const std::string sub = fold(subKey);
+    const auto names = keyNames(sub);
+    const auto key = names ? find(parentKey->key, *names) : std::nullopt;
+    if (!key)
         return NotFound;
+    std::string path = sub.empty() ? parentKey->path : parentKey->path + '\\' + sub;
     if (!grants(path, access))
         return AccessDenied;
     opened = next_++;
-    open_[opened] = path;
+    open_[opened] = {std::move(path), *key};
     return Success;
 }
 
 std::int32_t RegistryStore::queryValue(Key key, const std::string& name, std::uint32_t& type, std::span<char> buffer,
                                        std::uint32_t& length)
 {
-    const std::string* path = pathOf(key);
-    if (!path)
+    const auto open = openedKey(key);
+    if (!open)
         return InvalidHandle;
-    const auto values = keys_.find(*path);
-    if (values == keys_.end())
-        return NotFound;
-    const auto value = values->second.find(fold(name));
-    if (value == values->second.end())
+    const auto value = values_.find({open->key, fold(name)});
+    if (value == values_.end())
         return NotFound;
     const Bytes& data = value->second.data;
     const std::size_t room = std::min<std::size_t>(length, buffer.size());

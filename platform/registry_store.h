@@ -3,15 +3,18 @@
 #include "platform/services.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
-// A registry held in memory. Keys are named by their whole path from the root
-// ("HKEY_LOCAL_MACHINE\SOFTWARE\..."); key paths and value names compare without
-// regard to case, as the registry compares them. Only HKEY_LOCAL_MACHINE is kept:
-// it is the one root the program reads.
+// A registry held in memory: a tree of keys below HKEY_LOCAL_MACHINE, the one root the
+// program reads. Keys are named by their path from the root ("HKEY_LOCAL_MACHINE\SOFTWARE\..."),
+// key names joined by '\'; key paths and value names compare without regard to case,
+// as the registry compares them. A path costs time in proportion to its length, and a
+// key the same memory, whatever its depth.
 class RegistryStore : public Registry {
 public:
     struct Value {
@@ -19,8 +22,15 @@ public:
         Bytes data;
     };
 
+    // A key of the store, by number: the root is 0, the others are numbered as made.
+    using KeyId = std::uint32_t;
+
     // The root's name in key paths.
     static constexpr std::string_view LocalMachineName = "HKEY_LOCAL_MACHINE";
+    // The registry's own limits: the characters of one key name, and the key names of a
+    // path below the root.
+    static constexpr std::size_t MaxKeyNameLength = 255;
+    static constexpr std::size_t MaxKeyDepth = 512;
 
     // A text value: the text's bytes and its terminating NUL.
     static Value textValue(std::string_view text);
@@ -28,9 +38,12 @@ public:
     // The text in lower case, as paths and names are compared.
     static std::string fold(std::string_view text);
 
-    // Makes the key and every key above it. Answers false, making nothing, for a path
-    // that does not begin with a root this store keeps.
-    bool addKey(std::string_view keyPath);
+    // Makes the key and every key above it, and answers it. Answers nothing, making
+    // nothing, for a path that does not begin with a root this store keeps or that lies
+    // past the registry's limits.
+    std::optional<KeyId> addKey(std::string_view keyPath);
+    // Sets a value of a key that addKey made.
+    void setValue(KeyId key, std::string_view name, Value value);
     // Sets a value, making its key as addKey does.
     bool setValue(std::string_view keyPath, std::string_view name, Value value);
     bool hasValue(std::string_view keyPath, std::string_view name) const;
@@ -51,11 +64,23 @@ protected:
     virtual bool grants(std::string_view keyPath, std::uint32_t access) const;
 
 private:
-    // The folded path of the key behind a handle, or nothing for a handle not open.
-    const std::string* pathOf(Key key) const;
+    static constexpr KeyId Root = 0;
 
-    std::map<std::string, std::map<std::string, Value>> keys_; // folded path -> folded name -> value
-    std::map<Key, std::string> open_;
+    struct OpenKey {
+        std::string path; // folded
+        KeyId key;
+    };
+
+    // The key reached from `from` through the key names, or nothing when there is none.
+    std::optional<KeyId> find(KeyId from, const std::vector<std::string_view>& names) const;
+    // The open key behind a handle, or nothing for a handle not open.
+    std::optional<OpenKey> openedKey(Key key) const;
+
+    // One entry a key and one a value, so that a key costs the same at any depth.
+    std::map<std::pair<KeyId, std::string>, KeyId> subkeys_; // (parent, folded name) -> key
+    std::map<std::pair<KeyId, std::string>, Value> values_;  // (key, folded name) -> value
+    KeyId keys_ = 1;                                         // the keys made, the root included
+    std::map<Key, OpenKey> open_;
     Key next_ = 1;
 };
 

@@ -156,6 +156,57 @@ TEST(Regedit4, BadLinesReadAsNoSuchKeyOrValue)
     }
 }
 
+// A key path of `levels` key names below the root, each `length` characters long;
+// `longName` makes the last one a character longer.
+std::string keyPath(std::size_t levels, std::size_t length, bool longName = false)
+{
+    std::string path;
+    for (std::size_t level = 1; level <= levels; ++level) {
+        path += (path.empty() ? "" : "\\") + std::string(length, 'k');
+        if (longName && level == levels)
+            path += 'k';
+    }
+    return path;
+}
+
+// The registry keeps key names of up to 255 characters and trees of up to 512 levels
+// below the root: a section past either limit reads as a bad section line, and makes no
+// key above it either.
+TEST(Regedit4, ASectionPastTheRegistrysLimitsDoesNotRead)
+{
+    struct Case {
+        const char* what;
+        std::string path;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"512 levels", keyPath(512, 1), true},
+        {"513 levels", keyPath(513, 1), false},
+        {"60000 levels", keyPath(60000, 1), false},
+        {"a name of 255 characters", keyPath(1, 255), true},
+        {"a name of 256 characters", keyPath(1, 255, true), false},
+        {"512 levels of 255 characters", keyPath(512, 255), true},
+        {"512 levels, the last name 256 characters", keyPath(512, 255, true), false},
+        {"513 levels of 255 characters", keyPath(513, 255), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegistryStore store = storeOf("REGEDIT4\n[HKEY_LOCAL_MACHINE\\" + c.path + "]\n\"V\"=\"x\"\n"
+                                      + "[HKEY_LOCAL_MACHINE\\After]\n\"Good\"=\"yes\"\n");
+        const Read read = query(store, c.path, "V");
+        if (c.reads) {
+            EXPECT_EQ(read.data, bytes("x"));
+        } else {
+            EXPECT_EQ(read.result, Registry::NotFound);
+            Registry::Key key = 0;
+            EXPECT_EQ(store.openKey(Registry::LocalMachine, c.path.substr(0, c.path.find('\\')), 0, 0x2003F, key),
+                      Registry::NotFound)
+                << "the first key below the root was made";
+        }
+        EXPECT_EQ(query(store, "After", "Good").data, bytes("yes"));
+    }
+}
+
 // A file cut off anywhere reads without fault, and a text value only once its closing
 // quote is in.
 TEST(Regedit4, AFileCutOffAnywhereReadsWhatIsWhole)
