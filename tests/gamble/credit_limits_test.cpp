@@ -82,6 +82,7 @@ class QuickCreditBeside : public GambleTest, public testing::WithParamInterface<
 TEST_P(QuickCreditBeside, KeepsRoomForWhatTakeWinMayPay)
 {
     const QuickCreditEdge edge = GetParam();
+    fake.events.eventRunCost = 5;
     offer(edge.atrisk, 500, 0);
     const Books before = books();
     fake.click(window->doublebutton);
@@ -126,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 // its double, and the double, won, is paid whole.
 TEST_F(GambleTest, QuickCreditBesideTheLargestDoubleableAmountLeavesTakeWinItsRoom)
 {
+    fake.events.eventRunCost = 5;
     offer(Half, 0, 0);
     const Books before = books();
     fake.click(window->doublebutton);
@@ -141,6 +143,30 @@ TEST_F(GambleTest, QuickCreditBesideTheLargestDoubleableAmountLeavesTakeWinItsRo
     EXPECT_FALSE(fake.events.ended());
     EXPECT_EQ(values.bank, Most - 1);
     expectBooks(before, 0);
+}
+
+// The gamble can fill the bank to within 20 credits of the top: COINS is then refused
+// with the limit notice, as Quick Credit is, and play goes on.
+TEST_F(GambleTest, CoinsAtTheTopOfABankTheGambleFilledAreRefused)
+{
+    fake.events.eventRunCost = 5;
+    offer(1073741800, 30, 0);
+    fake.click(window->doublebutton);
+    ASSERT_TRUE(press(window->betred, 4));
+    ASSERT_TRUE(fake.click(window->cancelbet));
+    ASSERT_EQ(values.bank, 2147483630);
+    play(1, 1, {2, 3, 2, 2, 2}); // no win: COINS comes back after a game
+    ASSERT_EQ(values.bank, 2147483629);
+    const std::int32_t invested = values.totalinvested;
+
+    ASSERT_TRUE(fake.click(window->COINSIN));
+
+    EXPECT_FALSE(fake.events.ended());
+    EXPECT_EQ(values.bank, 2147483629);
+    EXPECT_EQ(values.totalinvested, invested);
+    EXPECT_EQ(fake.notices.shown().size(), 1u) << "the limit notice";
+    EXPECT_EQ(values.bank - values.totalinvested, values.totalwon - values.totalwagered) << "the books balance";
+    EXPECT_TRUE(window->COINSIN.enabled());
 }
 
 } // namespace
