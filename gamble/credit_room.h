@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/checked.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +19,15 @@ constexpr bool doublingFits(std::int32_t bank, std::int32_t totalwon, std::int32
 {
     const std::int64_t doubled = 2 * std::int64_t{atrisk};
     return doubled <= MostCredits && bank + doubled <= MostCredits && totalwon + doubled - stake <= MostCredits;
+}
+
+// The most TAKE WIN may still have to pay while the panel is open: the amount at risk,
+// or its double while a colour may still be played for it (RED and BLACK enabled, or
+// the ball running). Only Quick Credit adds to the bank under the panel; it keeps room
+// for this amount, so the check of `doublingFits` stands until the panel closes.
+inline std::int32_t mostPayable(std::int32_t atrisk, bool colourInPlay)
+{
+    return colourInPlay ? platform::checked::mul(atrisk, 2) : atrisk;
 }
 
 // True when `credits` more in the bank still leave room for TAKE WIN to pay `payable`.

@@ -52,7 +52,7 @@ void zarno::doublebutton_Click()
     atrisk = staking;
     lastfeaturewin = 0;
     gamblestake = atrisk;
-    gamblepayable = atrisk;
+    gamblepayable = gamble::mostPayable(atrisk, mayDouble);
     LABWIN.setCaption(std::to_string(atrisk));
     risklab.setCaption(atRiskCaption(atrisk));
     wv.bank = sub(wv.bank, atrisk);
@@ -84,8 +84,7 @@ void zarno::runBall(const gamble::BetColour& colour, platform::Command3D& presse
         ball(place).setVisible(false);
 
     ballpos = gamble::restingPlace(svc.random.draw());
-    // Until the ball rests, TAKE WIN may have to pay the doubled amount.
-    gamblepayable = mul(atrisk, 2);
+    gamblepayable = gamble::mostPayable(atrisk, true);
 
     const auto showBallAt = [&](int place, std::int32_t ms) {
         ball(place).setVisible(true);
@@ -103,10 +102,10 @@ void zarno::runBall(const gamble::BetColour& colour, platform::Command3D& presse
     if (colour.winsOn(ballpos)) {
         playsound(colour.winSound);
         atrisk = mul(atrisk, 2);
-        gamblepayable = atrisk;
         risklab.setCaption(atRiskCaption(atrisk));
         // A further gamble is offered only while TAKE WIN could pay its double.
         const bool mayDouble = gamble::doublingFits(wv.bank, wv.totalwon, atrisk, gamblestake);
+        gamblepayable = gamble::mostPayable(atrisk, mayDouble);
         pressed.setEnabled(mayDouble);
         other.setEnabled(mayDouble);
         cancelbet.setEnabled(true);

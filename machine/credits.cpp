@@ -3,6 +3,7 @@
 #include "platform/checked.h"
 #include "reels/paylines.h"
 
+#include <limits>
 #include <string>
 
 // What the player does to the credit before and between games: coins, Quick Credit,
@@ -20,6 +21,21 @@ constexpr std::int32_t QuickCredits = 5000;
 constexpr std::int32_t QuickCreditLimit = 50000;
 constexpr std::int16_t LinesOfPlayButton[5] = {1, 5, 10, 15, 20};
 constexpr std::int16_t BetOfButton[6] = {1, 2, 3, 5, 10, 20};
+
+// Credit put in goes into the bank and into the total invested alike: both must hold it.
+bool roomForCredit(const WorkingValues& wv, std::int32_t credits)
+{
+    const auto fits = [](std::int64_t sum) { return sum <= std::numeric_limits<std::int32_t>::max(); };
+    return fits(std::int64_t{wv.bank} + credits) && fits(std::int64_t{wv.totalinvested} + credits);
+}
+
+// Credit refused, at Quick Credit's limit or at the top of 32 bits: the bank stays.
+void showCreditLimit(platform::Notices& notices)
+{
+    notices.show("ZARNO VORI",
+                 "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)",
+                 platform::Notices::Icon::Information);
+}
 
 } // namespace
 
@@ -54,6 +70,10 @@ void zarno::unlockButtons()
 void zarno::COINSIN_Click()
 {
     SSPanel1.setVisible(false);
+    if (!roomForCredit(wv, CoinCredits)) {
+        showCreditLimit(svc.notices);
+        return;
+    }
     wv.bank = add(wv.bank, CoinCredits);
     wv.totalinvested = add(wv.totalinvested, CoinCredits);
     refreshCredit();
@@ -67,14 +87,13 @@ void zarno::mnuquickcredit_Click()
     // The limit is tested without adding to the bank, which the gamble may have brought
     // near the top of 32 bits. During a gamble the bank keeps room for what TAKE WIN may
     // pay into it.
-    if (wv.bank <= QuickCreditLimit - QuickCredits && gamble::roomBeside(wv.bank, QuickCredits, gamblepayable)) {
+    if (wv.bank <= QuickCreditLimit - QuickCredits && roomForCredit(wv, QuickCredits) &&
+        gamble::roomBeside(wv.bank, QuickCredits, gamblepayable)) {
         wv.bank = add(wv.bank, QuickCredits);
         wv.totalinvested = add(wv.totalinvested, QuickCredits);
         refreshCredit();
     } else {
-        svc.notices.show("ZARNO VORI",
-                         "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)",
-                         platform::Notices::Icon::Information);
+        showCreditLimit(svc.notices);
     }
 }
 

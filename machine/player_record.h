@@ -26,6 +26,8 @@ struct playerrec {
 inline constexpr std::size_t RecordLength = 40;
 // 2 (tag) + 2 (length) + 12 + 24 (the numbers) = 40: the longest name that fits.
 inline constexpr std::size_t MaxNameLength = 12;
+// The name is stored in ISO-8859-1: the characters U+0000 to U+00FF.
+inline constexpr char32_t HighestNameCharacter = 0xFF;
 
 // The record's 40 bytes: the name tag (0 empty, 8 text), for text the length and the
 // name in ISO-8859-1 (a character outside it becomes '?'), the seven numbers, then

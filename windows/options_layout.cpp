@@ -1,3 +1,4 @@
+#include "machine/player_record.h"
 #include "windows/frmzarnooptions.h"
 
 // The options window as it stands when it is loaded: every control's place and size in
@@ -55,6 +56,8 @@ void frmzarnooptions::layOut()
 
     // The name box lies over the gap in the middle of its label, so it comes first.
     place(Framemain, player1, 1700, 240, 1455, 375, "", ButtonText, SansSerif);
+    // A name goes into the player record whole: the box takes no character it cannot hold.
+    player1.setHighestCharacter(::machine::HighestNameCharacter);
     place(Framemain, lblplayername, 240, 360, 3975, 255,
           "Input Player Name                                     Then Enter", ButtonText, SansSerif);
     boxed(Framemain, lblcurrentplayer, 100, 720, 3375, Red, SansSerif);

@@ -1,6 +1,7 @@
 #include "machine/player_files.h"
 #include "machine/player_record.h"
 #include "machine/zarno.h"
+#include "platform/utf8.h"
 #include "windows/frmzarnooptions.h"
 #include "windows/statistics_texts.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 constexpr platform::Colour Red = 0x0000FF;
 constexpr const char* MainCaption = "Current Player       ";
-
-// Characters, not bytes: the name box holds UTF-8.
-std::size_t characters(const std::string& text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
 
 } // namespace
 
@@ -110,7 +101,8 @@ void frmzarnooptions::machine_Click(int Index)
 // The switch runs no pending events between the save and the load: a free game that
 // ran there would book into the player being left, whose values the load then drops.
 // A save or load that fails leaves the previous slot current, its file name and its
-// values, so that no player's record is later written into another player's file.
+// values, so that no player's record is later written into another player's file; its
+// button shows selected again, without a second switch.
 void frmzarnooptions::slotSwitch(int Index)
 {
     const ::machine::WorkingValues before = wv;
@@ -121,6 +113,7 @@ void frmzarnooptions::slotSwitch(int Index)
         LoadPlayer(svc.files, wv);
     } catch (const platform::RuntimeError&) {
         wv = before;
+        machine(currentSlot()).showSelected();
         throw;
     }
     main_.PANELBANK.setCaption(std::to_string(wv.bank));
@@ -163,7 +156,7 @@ void frmzarnooptions::player1_KeyPress(std::int16_t& KeyAscii)
         }
         // The record holds a name of at most 12 characters: a longer one is turned
         // away here, so that every save can store the name.
-        if (characters(typed) > ::machine::MaxNameLength) {
+        if (platform::utf8::characters(typed).size() > ::machine::MaxNameLength) {
             notice("Name Too Long");
             player1.setText("");
             lblcurrentplayer.setCaption("Current Player  " + capitals(wv.playername));

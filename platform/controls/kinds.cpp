@@ -1,5 +1,7 @@
 #include "platform/controls/kinds.h"
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 void PictureBox::setPicture(const Picture& picture)
@@ -41,7 +43,7 @@ void Command3D::setValue(bool pressed)
         onClick();
 }
 
-void Option3D::setValue(bool value)
+bool Option3D::take(bool value)
 {
     if (value) {
         if (Control* box = container()) {
@@ -60,8 +62,42 @@ void Option3D::setValue(bool value)
     value_ = value;
     if (changed)
         notify(Property::Value);
-    if (changed && onClick)
+    return changed;
+}
+
+void Option3D::setValue(bool value)
+{
+    if (take(value) && onClick)
         onClick(value);
+}
+
+void Option3D::click()
+{
+    take(true);
+    if (onClick)
+        onClick(true);
+}
+
+void Option3D::showSelected()
+{
+    take(true);
+}
+
+bool TextBox::holds(std::string_view text) const
+{
+    for (const utf8::Character& character : utf8::characters(text))
+        if (!holds(character.code))
+            return false;
+    return true;
+}
+
+void TextBox::enterText(std::string_view text)
+{
+    std::string kept;
+    for (const utf8::Character& character : utf8::characters(text))
+        if (holds(character.code))
+            kept += character.bytes;
+    setText(kept);
 }
 
 } // namespace platform

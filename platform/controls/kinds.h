@@ -3,6 +3,7 @@
 #include "platform/controls/captioned.h"
 
 #include <functional>
+#include <string_view>
 
 namespace platform {
 
@@ -135,11 +136,21 @@ public:
     Option3D(std::string name, std::int16_t index = 0) : Captioned(Kind::Option3D, std::move(name), index) {}
 
     bool value() const { return value_; }
-    // Selecting from code runs the Click handler at once, as a click does.
+    // Selecting from code runs the Click handler at once, if the value changes.
     void setValue(bool value);
+    // The player's click selects the button and always runs its Click handler, also on
+    // a button already selected.
+    void click();
+    // Selects the button without running its Click handler: for a window putting back
+    // the selection that a failed Click could not make good.
+    void showSelected();
     std::function<void(bool)> onClick;
 
 private:
+    // Sets the value, clearing the group's other buttons when selected; true when the
+    // value changed.
+    bool take(bool value);
+
     bool value_ = false;
 };
 
@@ -156,13 +167,25 @@ public:
     void setText(const std::string& text) { setCaption(text); }
     int maxLength() const { return maxLength_; }
     void setMaxLength(int maxLength) { maxLength_ = maxLength; notify(Property::Text); }
+    // The highest character code the box holds (0: every character), as a box of an
+    // 8-bit character set holds that set only. A character above it, typed or pasted,
+    // does not enter the box, and no key handler sees it.
+    void setHighestCharacter(char32_t code) { highestCharacter_ = code; }
+    // True when the box holds every character of `text`.
+    bool holds(std::string_view text) const;
+    // The player's typing or pasting made the box's text `text`: the box keeps the
+    // characters it holds.
+    void enterText(std::string_view text);
 
     // Runs for every key typed into the box, with its character code (Enter is 13,
     // Backspace 8) before the box takes it; setting the code to 0 swallows the key.
     std::function<void(std::int16_t& KeyAscii)> onKeyPress;
 
 private:
+    bool holds(char32_t code) const { return highestCharacter_ == 0 || code <= highestCharacter_; }
+
     int maxLength_ = 0; // 0: no limit
+    char32_t highestCharacter_ = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
+#include "platform/utf8.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -64,7 +66,7 @@ bool FakePlatform::click(Option3D& option)
 {
     if (!reachable(option))
         return false;
-    return run([&option] { option.setValue(true); });
+    return run([&option] { option.click(); });
 }
 
 bool FakePlatform::choose(MenuItem& item)
@@ -76,20 +78,28 @@ bool FakePlatform::choose(MenuItem& item)
 
 bool FakePlatform::type(TextBox& box, const std::string& keys)
 {
-    for (const char key : keys) {
+    for (const utf8::Character& key : utf8::characters(keys)) {
         if (!reachable(box))
             return false;
-        auto KeyAscii = static_cast<std::int16_t>(static_cast<unsigned char>(key));
-        if (!run([&] {
-                if (box.onKeyPress)
-                    box.onKeyPress(KeyAscii);
-            }))
-            return false;
-        if (KeyAscii == 8) {
-            if (!box.text().empty())
-                box.setText(box.text().substr(0, box.text().size() - 1));
-        } else if (KeyAscii >= 32) {
-            box.setText(box.text() + static_cast<char>(KeyAscii));
+        if (!box.holds(key.bytes))
+            continue;
+        // The key handler sees the characters of the 8-bit set; any other goes straight in.
+        if (key.code <= 0xFF) {
+            auto KeyAscii = static_cast<std::int16_t>(key.code);
+            if (!run([&] {
+                    if (box.onKeyPress)
+                        box.onKeyPress(KeyAscii);
+                }))
+                return false;
+            if (KeyAscii == 0)
+                continue;
+        }
+        if (key.code == 8) {
+            const auto typed = utf8::characters(box.text());
+            if (!typed.empty())
+                box.setText(box.text().substr(0, box.text().size() - typed.back().bytes.size()));
+        } else if (key.code >= 32) {
+            box.enterText(box.text() + std::string(key.bytes));
         }
     }
     return true;

@@ -48,9 +48,10 @@ public:
     bool click(Option3D& option);
     // A menu item of a shown and enabled window.
     bool choose(MenuItem& item);
-    // Keys typed into a text box, one after another, each first to the box's key
-    // handler; what it leaves goes into the box (Backspace removes the last character,
-    // Enter adds nothing).
+    // Keys typed into a text box, one character of the UTF-8 `keys` after another, each
+    // of the 8-bit set first to the box's key handler; what it leaves goes into the box
+    // (Backspace removes the last character, Enter adds nothing). A character the box
+    // does not hold is not typed.
     bool type(TextBox& box, const std::string& keys);
     // The close box of a window; a disabled window takes no close request.
     bool close(Form& form);

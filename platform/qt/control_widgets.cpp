@@ -227,7 +227,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 OptionWidget::OptionWidget(QWidget* parent, Option3D& option, Binding binding) : QAbstractButton(parent), option_(option)
 {
     connect(this, &QAbstractButton::clicked, this,
-            [this, binding] { dispatch(binding.services, [this] { option_.setValue(true); }); });
+            [this, binding] { dispatch(binding.services, [this] { option_.click(); }); });
 }
 
 void OptionWidget::paintEvent(QPaintEvent*)
@@ -253,12 +253,19 @@ TextBoxWidget::TextBoxWidget(QWidget* parent, TextBox& box, Binding binding)
     setText(qt::text(box.text()));
     if (box.maxLength() > 0)
         setMaxLength(box.maxLength());
-    connect(this, &QLineEdit::textEdited, this, [&box](const QString& typed) { box.setText(typed.toStdString()); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        box_.enterText(typed.toStdString());
+        // What the box does not hold, pasted in, leaves the widget again.
+        if (text() != qt::text(box_.text()))
+            setText(qt::text(box_.text()));
+    });
 }
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
+    if (!box_.holds(typed.toStdString()))
+        return;
     if (typed.size() != 1 || !box_.onKeyPress || typed[0].unicode() > 255) {
         QLineEdit::keyPressEvent(event);
         return;

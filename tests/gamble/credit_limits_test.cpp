@@ -66,12 +66,14 @@ TEST_F(GambleTest, AWinThatCannotBeDoubledAgainLeavesOnlyTakeWin)
     EXPECT_TRUE(fake.notices.shown().empty());
 }
 
-// Quick Credit during a gamble adds only while TAKE WIN could still pay what it may
-// have to: the amount at risk, or while the ball runs, its double.
+// Quick Credit during a gamble adds only while TAKE WIN could still pay the most it may
+// have to: the amount at risk, or while RED and BLACK may double it or the ball runs,
+// its double. The doubled amount is then played for and taken.
 struct QuickCreditEdge {
     const char* name;
     std::int32_t atrisk;
     bool duringTheRun;
+    bool doubled; // RED won, before or after Quick Credit
     bool added;
 };
 
@@ -80,6 +82,7 @@ class QuickCreditBeside : public GambleTest, public testing::WithParamInterface<
 TEST_P(QuickCreditBeside, KeepsRoomForWhatTakeWinMayPay)
 {
     const QuickCreditEdge edge = GetParam();
+    fake.events.eventRunCost = 5;
     offer(edge.atrisk, 500, 0);
     const Books before = books();
     fake.click(window->doublebutton);
@@ -94,21 +97,76 @@ TEST_P(QuickCreditBeside, KeepsRoomForWhatTakeWinMayPay)
     } else {
         quickCredit();
     }
-
-    EXPECT_EQ(values.bank, edge.added ? 5500 : 500);
+    const std::int32_t credited = edge.added ? 5000 : 0;
+    EXPECT_EQ(values.bank, 500 + credited);
     EXPECT_EQ(fake.notices.shown().size(), edge.added ? 0u : 1u) << "the limit notice";
     fake.notices = {};
+    fake.events.atEventRun = nullptr;
+    if (edge.doubled && !edge.duringTheRun) {
+        ASSERT_TRUE(press(window->betred, 4));
+    }
+
     ASSERT_TRUE(fake.click(window->cancelbet));
     EXPECT_FALSE(fake.events.ended());
+    const std::int64_t paid = edge.doubled ? 2 * std::int64_t{edge.atrisk} : edge.atrisk;
+    EXPECT_EQ(values.bank, 500 + credited + paid);
     expectBooks(before, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, QuickCreditBeside,
-    testing::Values(QuickCreditEdge{"OpenWithRoom", Most - 5500, false, true},
-                    QuickCreditEdge{"OpenOneShort", Most - 5499, false, false},
-                    QuickCreditEdge{"RunningWithRoom", (Most - 5501) / 2, true, true},
-                    QuickCreditEdge{"RunningOneShort", (Most - 5499) / 2, true, false}),
+    testing::Values(QuickCreditEdge{"OpenWithRoom", Most - 5500, false, false, true},
+                    QuickCreditEdge{"OpenOneShort", Most - 5499, false, false, false},
+                    QuickCreditEdge{"DoubleableWithRoom", (Most - 5500) / 2, false, true, true},
+                    QuickCreditEdge{"DoubleableOneShort", (Most - 5499) / 2, false, true, false},
+                    QuickCreditEdge{"RunningWithRoom", (Most - 5501) / 2, true, true, true},
+                    QuickCreditEdge{"RunningOneShort", (Most - 5499) / 2, true, true, false}),
     [](const testing::TestParamInfo<QuickCreditEdge>& edge) { return std::string(edge.param.name); });
+
+// The largest amount that doubles, on an empty bank: Quick Credit cannot make room for
+// its double, and the double, won, is paid whole.
+TEST_F(GambleTest, QuickCreditBesideTheLargestDoubleableAmountLeavesTakeWinItsRoom)
+{
+    fake.events.eventRunCost = 5;
+    offer(Half, 0, 0);
+    const Books before = books();
+    fake.click(window->doublebutton);
+    ASSERT_TRUE(window->betred.enabled());
+
+    fake.choose(window->mnuquickcredit);
+    EXPECT_EQ(values.bank, 0);
+    EXPECT_EQ(fake.notices.shown().size(), 1u) << "the limit notice";
+    fake.notices = {};
+    ASSERT_TRUE(press(window->betred, 4));
+    ASSERT_TRUE(fake.click(window->cancelbet));
+
+    EXPECT_FALSE(fake.events.ended());
+    EXPECT_EQ(values.bank, Most - 1);
+    expectBooks(before, 0);
+}
+
+// The gamble can fill the bank to within 20 credits of the top: COINS is then refused
+// with the limit notice, as Quick Credit is, and play goes on.
+TEST_F(GambleTest, CoinsAtTheTopOfABankTheGambleFilledAreRefused)
+{
+    fake.events.eventRunCost = 5;
+    offer(1073741800, 30, 0);
+    fake.click(window->doublebutton);
+    ASSERT_TRUE(press(window->betred, 4));
+    ASSERT_TRUE(fake.click(window->cancelbet));
+    ASSERT_EQ(values.bank, 2147483630);
+    play(1, 1, {2, 3, 2, 2, 2}); // no win: COINS comes back after a game
+    ASSERT_EQ(values.bank, 2147483629);
+    const std::int32_t invested = values.totalinvested;
+
+    ASSERT_TRUE(fake.click(window->COINSIN));
+
+    EXPECT_FALSE(fake.events.ended());
+    EXPECT_EQ(values.bank, 2147483629);
+    EXPECT_EQ(values.totalinvested, invested);
+    EXPECT_EQ(fake.notices.shown().size(), 1u) << "the limit notice";
+    EXPECT_EQ(values.bank - values.totalinvested, values.totalwon - values.totalwagered) << "the books balance";
+    EXPECT_TRUE(window->COINSIN.enabled());
+}
 
 } // namespace

@@ -112,12 +112,54 @@ TEST_F(Credits, PlayButtonsChooseTheLinesAndColourTheirPanels)
     EXPECT_TRUE(fake.sound.events().empty());
 }
 
-TEST_F(Credits, ACreditThatWouldLeaveThirtyTwoBitsIsARunTimeError)
+// COINS and Quick Credit put credit into the bank and the total invested alike. Where
+// either would leave 32 bits (the gamble can bring the bank there), the credit is
+// refused with Quick Credit's limit notice, nothing changes and play goes on.
+struct TopOfTheBooks {
+    const char* name;
+    bool coins; // COINS, else Quick Credit
+    std::int32_t bank, invested;
+    bool taken;
+};
+
+class CreditAtTheTop : public Credits, public testing::WithParamInterface<TopOfTheBooks> {};
+
+constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+
+TEST_P(CreditAtTheTop, IsTakenOnlyWhileBothTotalsHoldIt)
 {
-    setBank(std::numeric_limits<std::int32_t>::max() - 10, 0);
-    EXPECT_FALSE(fake.click(window->COINSIN));
-    ASSERT_EQ(fake.notices.shown().size(), 1u);
-    EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '6':\r\rOverflow");
+    const TopOfTheBooks c = GetParam();
+    setBank(c.bank, c.invested);
+    window->PANELBANK.setCaption(std::to_string(c.bank));
+
+    ASSERT_TRUE(c.coins ? fake.click(window->COINSIN) : fake.choose(window->mnuquickcredit));
+
+    const std::int32_t credit = c.taken ? (c.coins ? 20 : 5000) : 0;
+    EXPECT_EQ(values.bank, std::int64_t{c.bank} + credit);
+    EXPECT_EQ(values.totalinvested, std::int64_t{c.invested} + credit);
+    EXPECT_EQ(window->PANELBANK.caption(), std::to_string(values.bank));
+    if (c.taken) {
+        EXPECT_TRUE(fake.notices.shown().empty());
+    } else {
+        EXPECT_THAT(fake.notices.shown(),
+                    ElementsAre(RecordingNotices::Notice{"ZARNO VORI",
+                                                         "Sorry... You've reached the limit, \rPlease lose some more "
+                                                         "first\r(Shouldn't take long !!!)",
+                                                         Notices::Icon::Information}));
+    }
+    EXPECT_FALSE(fake.events.ended());
+    EXPECT_TRUE(window->COINSIN.enabled()) << "play goes on";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, CreditAtTheTop,
+    testing::Values(TopOfTheBooks{"CoinsFillTheBank", true, Most - 20, 0, true},
+                    TopOfTheBooks{"CoinsOneOverTheBank", true, Most - 19, 0, false},
+                    TopOfTheBooks{"CoinsOnTheGamblesTop", true, 2147483630, 0, false},
+                    TopOfTheBooks{"CoinsFillTheInvested", true, 0, Most - 20, true},
+                    TopOfTheBooks{"CoinsOneOverTheInvested", true, 0, Most - 19, false},
+                    TopOfTheBooks{"QuickCreditFillsTheInvested", false, 0, Most - 5000, true},
+                    TopOfTheBooks{"QuickCreditOneOverTheInvested", false, 0, Most - 4999, false}),
+    [](const testing::TestParamInfo<TopOfTheBooks>& c) { return std::string(c.param.name); });
 
 } // namespace

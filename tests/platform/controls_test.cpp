@@ -60,4 +60,39 @@ TEST(Controls, SelectingAnOptionClearsItsNeighboursAndReportsTheNewValue)
     EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}}));
 }
 
+// A click is the player's: it runs the Click handler even on the button already
+// selected. A selection put back by a window runs none.
+TEST(Controls, APlayersClickAlwaysRunsTheOptionsClickAndAShownSelectionNever)
+{
+    Frame3D frame("Frame1");
+    Option3D first("slot", 1), second("slot", 2);
+    frame.addBehind(first);
+    frame.addBehind(second);
+    std::vector<int> clicks;
+    first.onClick = [&](bool) { clicks.push_back(1); };
+    second.onClick = [&](bool) { clicks.push_back(2); };
+
+    second.click();
+    second.click();
+    first.showSelected();
+
+    EXPECT_TRUE(first.value());
+    EXPECT_FALSE(second.value());
+    EXPECT_EQ(clicks, (std::vector<int>{2, 2}));
+}
+
+// A box of an 8-bit character set holds nothing above it, whatever way text comes in.
+TEST(Controls, ATextBoxHoldsOnlyCharactersUpToItsHighest)
+{
+    TextBox box("player1");
+    EXPECT_TRUE(box.holds("\u03A9")) << "every character while no highest is set";
+    box.setHighestCharacter(0xFF);
+
+    EXPECT_TRUE(box.holds("Zo\u00EB"));
+    EXPECT_FALSE(box.holds("\u03A9"));
+    EXPECT_FALSE(box.holds("\U0001F600"));
+    box.enterText("\u03A9mega \u00E9\U0001F600\xFF!");
+    EXPECT_EQ(box.text(), "mega \u00E9!") << "a stray byte is no character of the set either";
+}
+
 } // namespace

@@ -111,6 +111,28 @@ TEST(Windows, ATextBoxKeyHandlerSeesEveryKeyAndMaySwallowIt)
     EXPECT_EQ(panel.box.text(), "ac");
 }
 
+// Typing walks the characters of the keys: the key handler sees those of the 8-bit
+// set by their code, a character beyond it goes in without a key code, and one the box
+// does not hold is not typed at all.
+TEST(Windows, TypingGivesTheKeyHandlerTheCharactersOfTheEightBitSet)
+{
+    fake::FakePlatform fake;
+    Panel panel;
+    panel.show();
+    std::vector<std::int16_t> seen;
+    panel.box.onKeyPress = [&](std::int16_t& KeyAscii) { seen.push_back(KeyAscii); };
+
+    EXPECT_TRUE(fake.type(panel.box, "\u00E9\u03A9\b\b\u00FFx"));
+    EXPECT_EQ(seen, (std::vector<std::int16_t>{0xE9, 8, 8, 0xFF, 'x'}));
+    EXPECT_EQ(panel.box.text(), "\u00FFx") << "Backspace takes a whole character";
+
+    panel.box.setHighestCharacter(0xFF);
+    seen.clear();
+    EXPECT_TRUE(fake.type(panel.box, "\u03A9y"));
+    EXPECT_EQ(seen, (std::vector<std::int16_t>{'y'}));
+    EXPECT_EQ(panel.box.text(), "\u00FFxy");
+}
+
 TEST(Windows, AnUnloadedWindowComesBackWithItsDesignValuesAndAHiddenOneKeepsItsState)
 {
     fake::FakePlatform fake;

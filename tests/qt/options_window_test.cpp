@@ -2,6 +2,8 @@
 
 #include "windows/frmzarnooptions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -94,6 +96,52 @@ TEST_F(QtOptions, EnterInTheNameBoxIsSwallowedAndTheBoxFollowsTheTextCodeSets)
     EXPECT_EQ(box.text(), QString());
     EXPECT_EQ(machine.values.playername, "Ann");
     EXPECT_EQ(machine.formWindow().windowTitle(), QStringLiteral("Current Player       ANN"));
+}
+
+// After a switch to a slot that never stored a speed, the speed button of the player
+// left still shows selected: a click on it stores its speed.
+TEST_F(QtOptions, AClickOnTheSpeedShownSelectedStoresIt)
+{
+    ASSERT_TRUE(options().setspeed(0).value());
+    QTest::mouseClick(&widget("machine(4)"), Qt::LeftButton);
+    ASSERT_EQ(machine.values.playerfile, "zarno4.dat");
+    ASSERT_EQ(machine.values.speed, 0);
+
+    QTest::mouseClick(&widget("setspeed"), Qt::LeftButton); // setspeed(0): index 0 names no index
+
+    EXPECT_EQ(machine.values.speed, 1);
+}
+
+// Each character typed as a key of its own, with its text, as a keyboard layout types it.
+void typeCharacters(QWidget& box, const QString& text)
+{
+    for (const char32_t c : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+}
+
+// The player record holds names in ISO-8859-1: other characters, typed or pasted, never
+// enter the name box, so the name shown is the name stored.
+TEST_F(QtOptions, TheNameBoxTakesNoCharacterThePlayerRecordCannotHold)
+{
+    auto& box = static_cast<QLineEdit&>(widget("player1"));
+    typeCharacters(box, QStringLiteral("\u03A9mega \u0394\u00EB"));
+    EXPECT_EQ(box.text(), QStringLiteral("mega \u00EB"));
+    EXPECT_EQ(options().player1.text(), "mega \u00EB");
+    QTest::keyClick(&box, Qt::Key_Home);
+    typeCharacters(box, QStringLiteral("\u03A9"));
+    EXPECT_EQ(box.cursorPosition(), 0) << "a key refused leaves the cursor where it stood";
+    box.end(false);
+
+    const std::pair<QString, QString> pastes[] = {{QStringLiteral("\u03A9"), QStringLiteral("mega \u00EB")},
+                                                  {QStringLiteral("\u03A9x"), QStringLiteral("mega \u00EBx")}};
+    for (const auto& [pasted, shown] : pastes) {
+        QGuiApplication::clipboard()->setText(pasted);
+        box.paste();
+        EXPECT_EQ(box.text(), shown) << pasted.toStdString();
+    }
+
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(machine.values.playername, "mega \u00EBx");
 }
 
 TEST_F(QtOptions, TheCloseBoxUnloadsTheWindowAndTheNextOpeningBuildsItAfresh)

@@ -78,6 +78,14 @@ TEST_F(OptionsTest, ASlotSwitchWhoseSaveFailsLeavesThePreviousSlotCurrent)
     EXPECT_EQ(options().lblgames.caption(), gamesBefore);
     EXPECT_TRUE(fake.notices.shown().empty());
     EXPECT_EQ(stored(2), bob);
+    EXPECT_TRUE(options().machine(1).value()) << "the current slot's button is selected again";
+    EXPECT_FALSE(options().machine(2).value());
+
+    makeUsable(1);
+    ASSERT_TRUE(fake.click(options().machine(2))) << "the same button, clicked again";
+    EXPECT_EQ(values.playerfile, "zarno2.dat");
+    EXPECT_EQ(stored(1), expected);
+    EXPECT_TRUE(options().machine(2).value());
 }
 
 TEST_F(OptionsTest, ASlotSwitchWhoseLoadFailsLeavesThePreviousSlotCurrentAndWritesNoPlayerIntoAnothersFile)
@@ -94,6 +102,8 @@ TEST_F(OptionsTest, ASlotSwitchWhoseLoadFailsLeavesThePreviousSlotCurrentAndWrit
     EXPECT_EQ(working(), expected);
     EXPECT_EQ(values.playerfile, "zarno1.dat") << "not the slot that could not be read";
     EXPECT_TRUE(fake.notices.shown().empty());
+    EXPECT_TRUE(options().machine(1).value()) << "the current slot's button is selected again";
+    EXPECT_FALSE(options().machine(3).value());
 
     makeUsable(3);
     store(3, bob);

@@ -148,24 +148,33 @@ TEST_F(OptionsTest, EnteringANameForAPlayerWithoutGamesShowsTheSwitchNoticeAndCl
     EXPECT_EQ(stored(1).name, "Ann") << "the switch saved the new name into the same slot";
 }
 
-TEST_F(OptionsTest, TheNameEntryTurnsAwayEmptyAndOverlongNames)
+// The entry check turns away empty and overlong names. The record holds a name in
+// ISO-8859-1: a character outside it never enters the name box, so the name stored is
+// the name shown; one inside it is kept as typed.
+TEST_F(OptionsTest, TheNameEntryTakesOnlyNamesTheRecordHoldsWhole)
 {
     const struct {
         std::string typed;
+        std::string kept;   // what the box holds
         const char* notice; // nullptr: taken
     } cases[] = {
-        {"Twelve chars", nullptr},
-        {"thirteen char", "Name Too Long"},
-        {std::string(21, 'x'), "Name Too Long"},
-        {std::string(22, 'x'), "Name Too Long"},
-        {"", "Nothing Entered"},
+        {"Twelve chars", "Twelve chars", nullptr},
+        {"thirteen char", "thirteen char", "Name Too Long"},
+        {std::string(21, 'x'), std::string(21, 'x'), "Name Too Long"},
+        {std::string(22, 'x'), std::string(22, 'x'), "Name Too Long"},
+        {"", "", "Nothing Entered"},
+        {"\u03A9mega \u0394", "mega ", nullptr},
+        {"Zo\u00EB", "Zo\u00EB", nullptr},
+        {"Ann\U0001F600", "Ann", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         StartedWith m(ace);
         ASSERT_TRUE(m.fake.choose(m.main->mnuplayer));
         auto& o = m.options();
-        ASSERT_TRUE(m.fake.type(o.player1, c.typed + "\r"));
+        ASSERT_TRUE(m.fake.type(o.player1, c.typed));
+        EXPECT_EQ(o.player1.text(), c.kept);
+        ASSERT_TRUE(m.fake.type(o.player1, "\r"));
         if (c.notice) {
             EXPECT_THAT(m.fake.notices.shown(), ElementsAre(vori(c.notice)));
             EXPECT_EQ(o.player1.text(), "");
@@ -173,11 +182,11 @@ TEST_F(OptionsTest, TheNameEntryTurnsAwayEmptyAndOverlongNames)
             EXPECT_EQ(o.lblcurrentplayer.caption(), "Current Player  ACE");
         } else {
             EXPECT_TRUE(m.fake.notices.shown().empty());
-            EXPECT_EQ(m.values.playername, c.typed);
+            EXPECT_EQ(m.values.playername, c.kept);
         }
         ASSERT_TRUE(m.fake.close(o));
         playerrec expected = ace;
-        expected.name = c.notice ? "Ace" : c.typed;
+        expected.name = c.notice ? "Ace" : c.kept;
         EXPECT_EQ(m.fileBytes("zarno1.dat"), encodePlayerRecord(expected));
     }
 }
@@ -210,15 +219,21 @@ TEST_F(OptionsTest, KeysOtherThanEnterGoIntoTheBoxAndEnterIsSwallowed)
     EXPECT_EQ(options().player1.text(), "Jim");
 }
 
-TEST_F(OptionsTest, SwitchingToANeverUsedSlotKeepsTheButtonsAndSpeedZeroUntilClosed)
+// Ace's window switched to slot 4, where no player was ever stored.
+class NeverUsedSlot : public OptionsTest {
+protected:
+    void SetUp() override
+    {
+        store(1, ace);
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(fake.click(options().machine(4)));
+    }
+};
+
+TEST_F(NeverUsedSlot, SwitchingThereKeepsTheButtonsAndSpeedZeroUntilClosed)
 {
-    store(1, ace);
-    ASSERT_TRUE(start());
-    ASSERT_TRUE(open());
     auto& o = options();
-
-    ASSERT_TRUE(fake.click(o.machine(4)));
-
     EXPECT_THAT(fake.notices.shown(), ElementsAre(vori("No Information On" + blanks(5) + blanks(3) + "Yet")));
     EXPECT_EQ(values.playerfile, "zarno4.dat");
     EXPECT_EQ(window->PANELBANK.caption(), "0");
@@ -239,6 +254,28 @@ TEST_F(OptionsTest, SwitchingToANeverUsedSlotKeepsTheButtonsAndSpeedZeroUntilClo
     // The reopening read speed 0 back from the file; the close box makes it 1 first.
     EXPECT_EQ(stored(4).speed, 1);
     EXPECT_EQ(fileBytes("zarno4.dat"), encodePlayerRecord({"", 0, 0, 0, 0, 0, 1, 0}));
+}
+
+// The buttons still show the settings of the player left: a click on the button shown
+// selected stores its setting for the new player.
+TEST_F(NeverUsedSlot, AClickOnTheSettingShownSelectedStoresItForTheNewPlayer)
+{
+    auto& o = options();
+    ASSERT_TRUE(o.setspeed(2).value());
+    ASSERT_TRUE(o.wincounter(1).value());
+
+    ASSERT_TRUE(fake.click(o.setspeed(2)));
+    ASSERT_TRUE(fake.click(o.wincounter(1)));
+
+    EXPECT_EQ(values.speed, 4);
+    EXPECT_EQ(values.wincounteron, 1);
+    ASSERT_TRUE(fake.click(o.btnokplayer));
+    EXPECT_EQ(stored(4).speed, 4);
+    EXPECT_EQ(stored(4).wincounteron, 1);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(o.setspeed(2).value());
+    EXPECT_TRUE(o.wincounter(1).value());
+    EXPECT_EQ(o.speedlab.caption(), "Current Speed =   3");
 }
 
 TEST_F(OptionsTest, SwitchingToAPlayedSlotShowsItsStatisticsAndSettings)
@@ -263,9 +300,22 @@ TEST_F(OptionsTest, SwitchingToAPlayedSlotShowsItsStatisticsAndSettings)
     EXPECT_TRUE(o.wincounter(2).value());
     EXPECT_EQ(o.wincounter(2).caption(), "Wincounter OFF");
     EXPECT_EQ(o.wincounter(1).caption(), "");
+
+    // A click on the current slot's own button, selected, switches to it again: the
+    // player is saved and read back, the labels written afresh.
+    values.bank = 60;
+    values.totalinvested = 120;
+    ASSERT_TRUE(fake.click(o.machine(2)));
+    EXPECT_EQ(stored(2).bank, 60);
+    EXPECT_EQ(o.lblinvested.caption(), "Total Invested             120");
+
     ASSERT_TRUE(fake.click(o.btnokplayer));
     EXPECT_EQ(stored(1), ace);
-    EXPECT_EQ(stored(2), bob);
+    playerrec bobWithCoins = bob;
+    bobWithCoins.bank = 60;
+    bobWithCoins.totalinvested = 120;
+    EXPECT_EQ(stored(2), bobWithCoins);
+    expectBooksBalance(stored(2));
 }
 
 TEST_F(OptionsTest, TheSlotSwitchLetsNoPendingEventRunBetweenItsSaveAndLoad)
