@@ -30,20 +30,35 @@ panel_shown() {
     done
   done
 }
-# Waits until the ball rests on place $2 (a capture in $1), at most 10 seconds: it
-# passes every place on its way, but stays for good only where it rests.
-wait_for_ball() {
-  for _ in $(seq 50); do
-    sleep 0.2
-    capture "$1"
-    if is_orange "$1" "$(ball_point "$2")"; then
-      sleep 0.5
-      capture "$1"
-      is_orange "$1" "$(ball_point "$2")" && return 0
+# True when the ball shows on place $2 of capture $1 and on no other place.
+ball_alone_on() {
+  local place
+  seen="no ball"
+  for place in $(seq 16); do
+    if is_orange "$1" "$(ball_point "$place")"; then
+      seen="ball $place"
+      [ "$place" = "$2" ] || return 1
+    elif [ "$place" = "$2" ]; then
+      return 1
     fi
   done
-  fail "the ball did not come to rest on $2"
 }
+# True when no ball shows in capture $1.
+no_ball() {
+  local place
+  for place in $(seq 16); do
+    is_orange "$1" "$(ball_point "$place")" && { seen="ball $place"; return 1; }
+  done
+  return 0
+}
+# The line "At Risk" under the wheel, in the client area: x, y, width, height.
+risk_line="$((panel_x + 24)) $((panel_y + 232)) 193 25"
+# True when a press has ended in a win with the ball on place $2 (capture $1): the ball
+# rests there alone and the amount at risk has changed since capture $3, taken when the
+# panel opened. The ball passes every place on its way, but the amount changes only once
+# it has come to rest, and the press gives RED, BLACK and TAKE WIN back in the same step.
+won_on() { ball_alone_on "$1" "$2" && differs_from "$1" "$3" $risk_line; }
+not_shown() { ! panel_shown "$1"; }
 red_button() { click_at 235 324; }
 black_button() { click_at 379 324; }
 take_win() { click_at 307 324; }
@@ -53,46 +68,40 @@ start_display
 mkdir "$work/game"
 start_game "$work/game"
 coins_ten_lines_bet_one
-sleep 2
+wait_for_screen "the winning game did not offer DOUBLE UP" red_face_lit 583 400
+panel_shown "$screen" && fail "the panel shows before DOUBLE UP"
 
-capture "$work/before.png"
-panel_shown "$work/before.png" && fail "the panel shows before DOUBLE UP"
 double_up
-sleep 0.5
-capture "$work/open.png"
-panel_shown "$work/open.png" || fail "DOUBLE UP did not open the panel"
-for place in $(seq 16); do
-  is_orange "$work/open.png" "$(ball_point "$place")" && fail "ball $place shows before RED or BLACK"
-done
+wait_for_screen "DOUBLE UP did not open the panel" panel_shown
+wait_for_settled "the opened panel did not settle"
+no_ball "$screen" || fail "$seen shows before RED or BLACK"
+cp "$screen" "$work/open.png"
 
-red_button
-wait_for_ball "$work/red.png" 4
-cp "$work/red.png" "${E2E_SHOTS:-/tmp}/zarno-gamble-red.png" 2>/dev/null || true
-panel_shown "$work/red.png" || fail "the panel closed after a win"
-for place in 2 6 8 12 14 16; do
-  is_orange "$work/red.png" "$(ball_point "$place")" && fail "ball $place shows beside ball 4"
-done
+red_button # the ball rests on 4: red, won
+wait_for_screen "RED did not end in a win with the ball on 4" won_on 4 "$work/open.png"
+cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-gamble-red.png" 2>/dev/null || true
+panel_shown "$screen" || fail "the panel closed after a win"
 
 red_button # the ball rests on 14: black, lost
-wait_for_ball "$work/lost.png" 14
-sleep 2.5
-capture "$work/closed.png"
-panel_shown "$work/closed.png" && fail "the panel stayed open after a loss"
+wait_for_screen "the panel stayed open after a loss" not_shown
+wait_for_screen "BET 1 did not come back after the loss" red_face_lit 50 420
 
 click_at 50 420 # BET 1: the second game wins 10
-sleep 2
+wait_for_screen "the second winning game did not offer DOUBLE UP" red_face_lit 583 400
 double_up
-sleep 0.5
-black_button
-wait_for_ball "$work/black.png" 2
-cp "$work/black.png" "${E2E_SHOTS:-/tmp}/zarno-gamble-black.png" 2>/dev/null || true
+# The panel opens with the ball where the lost press left it, until RED or BLACK.
+wait_for_screen "the panel did not open again with the ball on 14, where the loss left it" ball_alone_on 14
+panel_shown "$screen" || fail "DOUBLE UP did not open the panel again"
+wait_for_settled "the panel opened again did not settle"
+cp "$screen" "$work/open.png"
+black_button # the ball rests on 2: black, won
+wait_for_screen "BLACK did not end in a win with the ball on 2" won_on 2 "$work/open.png"
+cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-gamble-black.png" 2>/dev/null || true
 take_win
-sleep 0.5
-capture "$work/taken.png"
-panel_shown "$work/taken.png" && fail "TAKE WIN left the panel open"
+wait_for_screen "TAKE WIN left the panel open" not_shown
 
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 # Two games of 10 wagered and 10 won each, 20 coins in; the first gamble lost its 10,
 # the second gained 10 and paid 20 into the bank.
 totals=$(player_totals "$work/game/zarno1.dat")
