@@ -30,34 +30,27 @@ panel_shown() {
     done
   done
 }
+# The places where a ball shows in capture $1, as "balls lit: 4" or "no ball", in $seen.
+balls_seen() {
+  local place lit=""
+  for place in $(seq 16); do
+    is_orange "$1" "$(ball_point "$place")" && lit="$lit $place"
+  done
+  seen=${lit:+balls lit:$lit}
+  seen=${seen:-no ball}
+}
 # True when the ball shows on place $2 of capture $1 and on no other place.
-ball_alone_on() {
-  local place
-  seen="no ball"
-  for place in $(seq 16); do
-    if is_orange "$1" "$(ball_point "$place")"; then
-      seen="ball $place"
-      [ "$place" = "$2" ] || return 1
-    elif [ "$place" = "$2" ]; then
-      return 1
-    fi
-  done
-}
-# True when no ball shows in capture $1.
-no_ball() {
-  local place
-  for place in $(seq 16); do
-    is_orange "$1" "$(ball_point "$place")" && { seen="ball $place"; return 1; }
-  done
-  return 0
-}
+ball_alone_on() { balls_seen "$1"; [ "$seen" = "balls lit: $2" ]; }
 # The line "At Risk" under the wheel, in the client area: x, y, width, height.
 risk_line="$((panel_x + 24)) $((panel_y + 232)) 193 25"
 # True when a press has ended in a win with the ball on place $2 (capture $1): the ball
 # rests there alone and the amount at risk has changed since capture $3, taken when the
 # panel opened. The ball passes every place on its way, but the amount changes only once
 # it has come to rest, and the press gives RED, BLACK and TAKE WIN back in the same step.
-won_on() { ball_alone_on "$1" "$2" && differs_from "$1" "$3" $risk_line; }
+won_on() {
+  ball_alone_on "$1" "$2" || return 1
+  differs_from "$1" "$3" $risk_line || { seen="$seen, the amount at risk as before"; return 1; }
+}
 not_shown() { ! panel_shown "$1"; }
 red_button() { click_at 235 324; }
 black_button() { click_at 379 324; }
@@ -74,7 +67,8 @@ panel_shown "$screen" && fail "the panel shows before DOUBLE UP"
 double_up
 wait_for_screen "DOUBLE UP did not open the panel" panel_shown
 wait_for_settled "the opened panel did not settle"
-no_ball "$screen" || fail "$seen shows before RED or BLACK"
+balls_seen "$screen"
+[ "$seen" = "no ball" ] || fail "$seen before RED or BLACK"
 cp "$screen" "$work/open.png"
 
 red_button # the ball rests on 4: red, won
