@@ -12,29 +12,44 @@ export ZARNO_TEST_STOPS="14,20,1,15,9;ball 3;ball 13;14,20,1,15,9;ball 1"
 # The panel's top-left corner in the client area, and its wheel's hub (pixels).
 panel_x=184 panel_y=48
 hub_x=$((panel_x + 117)) hub_y=$((panel_y + 119))
-# A point of ball place N a little below and right of its centre, where a ball is deep
-# orange and the wheel's gold frets are not.
-ball_point() {
-  local lefts=(103 135 163 179 185 176 159 138 104 72 48 29 24 33 49 75)
-  local tops=(29 33 48 76 106 136 163 179 186 179 164 136 104 76 52 35)
-  echo "$((panel_x + lefts[$1 - 1] + 14)) $((menu + panel_y + tops[$1 - 1] + 14))"
+# Points of the ball places 1 to 16, each a little below and right of the place's centre,
+# where a ball is deep orange and the wheel's gold frets are not.
+ball_points=()
+lefts=(103 135 163 179 185 176 159 138 104 72 48 29 24 33 49 75)
+tops=(29 33 48 76 106 136 163 179 186 179 164 136 104 76 52 35)
+for place in $(seq 0 15); do
+  ball_points+=($((panel_x + lefts[place] + 14)) $((panel_y + tops[place] + 14)))
+done
+is_orange() { local r g b; IFS=, read -r r g b <<<"$1"; [ "$r" -gt 220 ] && [ "$g" -gt 100 ] && [ "$g" -lt 190 ] && [ "$b" -lt 50 ]; }
+is_gold() { local r g b; IFS=, read -r r g b <<<"$1"; [ "$r" -gt 170 ] && [ "$g" -gt 110 ] && [ "$b" -lt 120 ]; }
+# Capture $1 with its client points x y ... after it: the colours of those pixels.
+client_pixels() {
+  local picture=$1 at=()
+  shift
+  while [ $# -gt 0 ]; do
+    at+=("$1" $((menu + $2)))
+    shift 2
+  done
+  pixels "$picture" "${at[@]}"
 }
-is_orange() { local r g b; IFS=, read -r r g b <<<"$(pixel "$1" $2)"; [ "$r" -gt 220 ] && [ "$g" -gt 100 ] && [ "$g" -lt 190 ] && [ "$b" -lt 50 ]; }
-is_gold() { local r g b; IFS=, read -r r g b <<<"$(pixel "$1" "$2" "$3")"; [ "$r" -gt 170 ] && [ "$g" -gt 110 ] && [ "$b" -lt 120 ]; }
-# The gold boss round the hub and four points of the gold rim: all gold only while the panel is shown.
+# The gold boss round the hub and four points of the gold rim: all gold only while the
+# panel is shown.
 panel_shown() {
-  is_gold "$1" $((hub_x - 12)) $((menu + hub_y + 6)) || return 1
-  for dx in -72 72; do
-    for dy in -72 72; do
-      is_gold "$1" $((hub_x + dx)) $((menu + hub_y + dy)) || return 1
-    done
+  local colours colour
+  colours=$(client_pixels "$1" $((hub_x - 12)) $((hub_y + 6)) $((hub_x - 72)) $((hub_y - 72)) \
+              $((hub_x - 72)) $((hub_y + 72)) $((hub_x + 72)) $((hub_y - 72)) $((hub_x + 72)) $((hub_y + 72))) \
+    || return 1
+  for colour in $colours; do
+    is_gold "$colour" || return 1
   done
 }
 # The places where a ball shows in capture $1, as "balls lit: 4" or "no ball", in $seen.
 balls_seen() {
-  local place lit=""
-  for place in $(seq 16); do
-    is_orange "$1" "$(ball_point "$place")" && lit="$lit $place"
+  local colours colour place=0 lit=""
+  colours=$(client_pixels "$1" "${ball_points[@]}") || { seen="a capture that could not be read"; return 0; }
+  for colour in $colours; do
+    place=$((place + 1))
+    is_orange "$colour" && lit="$lit $place"
   done
   seen=${lit:+balls lit:$lit}
   seen=${seen:-no ball}

@@ -207,10 +207,20 @@ differs_from() {
   ! same_pictures "$1[$area]" "$2[$area]"
 }
 
-# The colour of one pixel as "r,g,b".
-pixel() {
-  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+# The colours of pixels of picture $1, given as x y pairs after it, one "r,g,b" a line:
+# one look at the picture for them all, which keeps the waits' polls short.
+pixels() {
+  local picture=$1 format=""
+  shift
+  while [ $# -gt 0 ]; do
+    format+="%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]\n"
+    shift 2
+  done
+  /usr/bin/convert "$picture" -format "$format" info:
 }
+
+# The colour of one pixel as "r,g,b".
+pixel() { pixels "$1" "$2" "$3"; }
 
 # True when the pixel is black but for the picture's compression noise.
 dark() {
