@@ -73,6 +73,7 @@ wait_for_window() { wait_until "$patience" "no $2 showed" shown_window "$1"; }
 # Waits until no shown window has a name matching $1; $2 says after what.
 wait_hidden() { wait_until "$patience" "a window named $1 is still shown ($2)" not shown_window "$1"; }
 
+# True when "$@" fails; what it prints is dropped.
 not() { ! "$@" >/dev/null; }
 
 # Starts the game in folder $1; sets $window to its main window's id and $menu to the
