@@ -18,8 +18,7 @@ printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\
 # Chooses "&about" on the menu bar; sets $about to the About window.
 open_about() {
   xdotool mousemove --window "$window" 27 $(( menu / 2 )) click 1
-  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About vori_zarno$' | head -n1) \
-    || fail "no About window"
+  about=$(wait_for_window '^About vori_zarno$' "About window") || exit 1
 }
 # "&System Info..." at 120, 1920 twips.
 system_info() { xdotool mousemove --window "$about" 40 139 click 1; }
@@ -31,14 +30,15 @@ eval "$(xdotool getwindowgeometry --shell "$about")"
 [ "$WIDTH" -eq 382 ] || fail "the About window is $WIDTH pixels wide"
 if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/about-opened.png"; fi
 
-# COINS behind it takes no click.
+# COINS behind it takes no click: one_coins_then_close below finds one COINS only.
 click_at 491 398
 
 system_info
 expect_tool_ran_alone
-xdotool search --onlyvisible --name '^About vori_zarno$' >/dev/null || fail "the About window closed"
+# System Info's handler ends with the start of the program, which has run by now.
+shown_window '^About vori_zarno$' >/dev/null || fail "the About window closed"
 
-xdotool windowfocus --sync "$about"
+focus "$about"
 xdotool key Escape
 wait_hidden '^About vori_zarno$' "Esc"
 # The main window takes clicks again.
@@ -51,15 +51,16 @@ chmod -x "$tool"
 start_game "$work/players"
 open_about
 system_info
-notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^vori_zarno$' | head -n1) || fail "no notice"
+notice=$(wait_for_window '^vori_zarno$' "notice") || exit 1
 if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/about-notice.png"; fi
-xdotool windowfocus --sync "$notice"
+focus "$notice"
 xdotool key Return
 wait_hidden '^vori_zarno$' "the notice's OK"
-xdotool search --onlyvisible --name '^About vori_zarno$' >/dev/null || fail "the About window closed with the notice"
+shown_window '^About vori_zarno$' >/dev/null || fail "the About window closed with the notice"
+# The notice comes once the start has failed: nothing that start began can be pending.
 [ ! -e "$work/marker" ] && [ ! -e "$work/decoy" ] || fail "something ran"
 "$CLOSE_WINDOW" "$about"
 wait_hidden '^About vori_zarno$' "the close box"
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 echo "about end-to-end: passed"

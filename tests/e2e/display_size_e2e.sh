@@ -7,14 +7,12 @@
 
 screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
 
-# Waits up to 5 seconds for the screen to reach a size.
-wait_for_size() {
-  for _ in $(seq 50); do
-    [ "$(screen_size)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the screen is $(screen_size), not $1 ($2)"
+screen_is() {
+  seen=$(screen_size)
+  [ "$seen" = "$1" ]
 }
+# Waits for the screen to reach size $1; $2 says after what.
+wait_for_size() { wait_until "$patience" "the screen did not become $1 ($2)" screen_is "$1"; }
 
 start_display
 xrandr --newmode 800x600_60 40.00 800 840 968 1056 600 601 605 628
@@ -39,6 +37,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$options" 464 268 click 1
 wait_hidden '^Zarno Options$' "O.K."
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 wait_for_size 1024x768 "exit"
 echo "display size end-to-end: passed"

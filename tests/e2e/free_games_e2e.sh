@@ -17,27 +17,26 @@ printf '\x00\x00\x00\x00\x00\x00\xe8\x03\x00\x00\x00\x00\x00\x00\xa0\x86\x01\x00
   >"$work/game/zarno1.dat"
 head -c 14 /dev/zero >>"$work/game/zarno1.dat"
 start_game "$work/game"
-click_at 403 380 # PLAY 20
-sleep 0.3
-click_at 50 420  # BET 1
+press_play 403 "PLAY 20"
+click_at 50 420 # BET 1
 
-# The BET 1 button's face is a red plate; during the feature the steel deck shows there.
-is_red() { IFS=, read -r r g b <<<"$(pixel "$1" 50 $((menu + 420)))"; [ "$r" -gt 150 ] && [ "$g" -lt 80 ]; }
-sleep 6
-capture "$work/during.png"
-cp "$work/during.png" "${E2E_SHOTS:-/tmp}/zarno-free-games.png" 2>/dev/null || true
-is_red "$work/during.png" && fail "the BET buttons still show during the feature"
-
-for _ in $(seq 120); do
-  sleep 1
-  capture "$work/now.png"
-  is_red "$work/now.png" && break
-done
-is_red "$work/now.png" || fail "the feature did not end"
-cp "$work/now.png" "${E2E_SHOTS:-/tmp}/zarno-free-games-end.png" 2>/dev/null || true
+# During the feature the BET and PLAY buttons are hidden and the steel deck shows where
+# BET 1's red plate was (a disabled button, as in the game that starts the feature,
+# shows its plate faded instead).
+deck_shows() {
+  local r g b
+  seen=$(pixel "$1" 50 $((menu + 420)))
+  IFS=, read -r r g b <<<"$seen"
+  [ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -gt 170 ]
+}
+wait_for_screen "the BET buttons did not hide for the feature" deck_shows
+cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-free-games.png" 2>/dev/null || true
+# Fifteen games with their scrolls and pauses: the longest wait of the tests.
+wait_until $((patience * 5)) "the feature did not end with BET 1 back" on_screen red_face_lit 50 420
+cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-free-games-end.png" 2>/dev/null || true
 
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 # The feature books as one game: the stake once, the total once.
 totals=$(player_totals "$work/game/zarno1.dat")
 [ "$totals" = "1 1080 100 100020 1000 " ] || fail "the player file holds games, bank, won, wagered, invested: $totals"

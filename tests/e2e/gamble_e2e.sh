@@ -12,38 +12,61 @@ export ZARNO_TEST_STOPS="14,20,1,15,9;ball 3;ball 13;14,20,1,15,9;ball 1"
 # The panel's top-left corner in the client area, and its wheel's hub (pixels).
 panel_x=184 panel_y=48
 hub_x=$((panel_x + 117)) hub_y=$((panel_y + 119))
-# A point of ball place N a little below and right of its centre, where a ball is deep
-# orange and the wheel's gold frets are not.
-ball_point() {
-  local lefts=(103 135 163 179 185 176 159 138 104 72 48 29 24 33 49 75)
-  local tops=(29 33 48 76 106 136 163 179 186 179 164 136 104 76 52 35)
-  echo "$((panel_x + lefts[$1 - 1] + 14)) $((menu + panel_y + tops[$1 - 1] + 14))"
+# Points of the ball places 1 to 16, each a little below and right of the place's centre,
+# where a ball is deep orange and the wheel's gold frets are not.
+ball_points=()
+lefts=(103 135 163 179 185 176 159 138 104 72 48 29 24 33 49 75)
+tops=(29 33 48 76 106 136 163 179 186 179 164 136 104 76 52 35)
+for place in $(seq 0 15); do
+  ball_points+=($((panel_x + lefts[place] + 14)) $((panel_y + tops[place] + 14)))
+done
+is_orange() { local r g b; IFS=, read -r r g b <<<"$1"; [ "$r" -gt 220 ] && [ "$g" -gt 100 ] && [ "$g" -lt 190 ] && [ "$b" -lt 50 ]; }
+is_gold() { local r g b; IFS=, read -r r g b <<<"$1"; [ "$r" -gt 170 ] && [ "$g" -gt 110 ] && [ "$b" -lt 120 ]; }
+# Capture $1 with its client points x y ... after it: the colours of those pixels.
+client_pixels() {
+  local picture=$1 at=()
+  shift
+  while [ $# -gt 0 ]; do
+    at+=("$1" $((menu + $2)))
+    shift 2
+  done
+  pixels "$picture" "${at[@]}"
 }
-is_orange() { local r g b; IFS=, read -r r g b <<<"$(pixel "$1" $2)"; [ "$r" -gt 220 ] && [ "$g" -gt 100 ] && [ "$g" -lt 190 ] && [ "$b" -lt 50 ]; }
-is_gold() { local r g b; IFS=, read -r r g b <<<"$(pixel "$1" "$2" "$3")"; [ "$r" -gt 170 ] && [ "$g" -gt 110 ] && [ "$b" -lt 120 ]; }
-# The gold boss round the hub and four points of the gold rim: all gold only while the panel is shown.
+# The gold boss round the hub and four points of the gold rim: all gold only while the
+# panel is shown.
 panel_shown() {
-  is_gold "$1" $((hub_x - 12)) $((menu + hub_y + 6)) || return 1
-  for dx in -72 72; do
-    for dy in -72 72; do
-      is_gold "$1" $((hub_x + dx)) $((menu + hub_y + dy)) || return 1
-    done
+  local colours colour
+  colours=$(client_pixels "$1" $((hub_x - 12)) $((hub_y + 6)) $((hub_x - 72)) $((hub_y - 72)) \
+              $((hub_x - 72)) $((hub_y + 72)) $((hub_x + 72)) $((hub_y - 72)) $((hub_x + 72)) $((hub_y + 72))) \
+    || return 1
+  for colour in $colours; do
+    is_gold "$colour" || return 1
   done
 }
-# Waits until the ball rests on place $2 (a capture in $1), at most 10 seconds: it
-# passes every place on its way, but stays for good only where it rests.
-wait_for_ball() {
-  for _ in $(seq 50); do
-    sleep 0.2
-    capture "$1"
-    if is_orange "$1" "$(ball_point "$2")"; then
-      sleep 0.5
-      capture "$1"
-      is_orange "$1" "$(ball_point "$2")" && return 0
-    fi
+# The places where a ball shows in capture $1, as "balls lit: 4" or "no ball", in $seen.
+balls_seen() {
+  local colours colour place=0 lit=""
+  colours=$(client_pixels "$1" "${ball_points[@]}") || { seen="a capture that could not be read"; return 0; }
+  for colour in $colours; do
+    place=$((place + 1))
+    is_orange "$colour" && lit="$lit $place"
   done
-  fail "the ball did not come to rest on $2"
+  seen=${lit:+balls lit:$lit}
+  seen=${seen:-no ball}
 }
+# True when the ball shows on place $2 of capture $1 and on no other place.
+ball_alone_on() { balls_seen "$1"; [ "$seen" = "balls lit: $2" ]; }
+# The line "At Risk" under the wheel, in the client area: x, y, width, height.
+risk_line="$((panel_x + 24)) $((panel_y + 232)) 193 25"
+# True when a press has ended in a win with the ball on place $2 (capture $1): the ball
+# rests there alone and the amount at risk has changed since capture $3, taken when the
+# panel opened. The ball passes every place on its way, but the amount changes only once
+# it has come to rest, and the press gives RED, BLACK and TAKE WIN back in the same step.
+won_on() {
+  ball_alone_on "$1" "$2" || return 1
+  differs_from "$1" "$3" $risk_line || { seen="$seen, the amount at risk as before"; return 1; }
+}
+not_shown() { ! panel_shown "$1"; }
 red_button() { click_at 235 324; }
 black_button() { click_at 379 324; }
 take_win() { click_at 307 324; }
@@ -53,46 +76,41 @@ start_display
 mkdir "$work/game"
 start_game "$work/game"
 coins_ten_lines_bet_one
-sleep 2
+wait_for_screen "the winning game did not offer DOUBLE UP" red_face_lit 583 400
+panel_shown "$screen" && fail "the panel shows before DOUBLE UP"
 
-capture "$work/before.png"
-panel_shown "$work/before.png" && fail "the panel shows before DOUBLE UP"
 double_up
-sleep 0.5
-capture "$work/open.png"
-panel_shown "$work/open.png" || fail "DOUBLE UP did not open the panel"
-for place in $(seq 16); do
-  is_orange "$work/open.png" "$(ball_point "$place")" && fail "ball $place shows before RED or BLACK"
-done
+wait_for_screen "DOUBLE UP did not open the panel" panel_shown
+wait_for_settled "the opened panel did not settle"
+balls_seen "$screen"
+[ "$seen" = "no ball" ] || fail "$seen before RED or BLACK"
+cp "$screen" "$work/open.png"
 
-red_button
-wait_for_ball "$work/red.png" 4
-cp "$work/red.png" "${E2E_SHOTS:-/tmp}/zarno-gamble-red.png" 2>/dev/null || true
-panel_shown "$work/red.png" || fail "the panel closed after a win"
-for place in 2 6 8 12 14 16; do
-  is_orange "$work/red.png" "$(ball_point "$place")" && fail "ball $place shows beside ball 4"
-done
+red_button # the ball rests on 4: red, won
+wait_for_screen "RED did not end in a win with the ball on 4" won_on 4 "$work/open.png"
+cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-gamble-red.png" 2>/dev/null || true
+panel_shown "$screen" || fail "the panel closed after a win"
 
 red_button # the ball rests on 14: black, lost
-wait_for_ball "$work/lost.png" 14
-sleep 2.5
-capture "$work/closed.png"
-panel_shown "$work/closed.png" && fail "the panel stayed open after a loss"
+wait_for_screen "the panel stayed open after a loss" not_shown
+wait_for_screen "BET 1 did not come back after the loss" red_face_lit 50 420
 
 click_at 50 420 # BET 1: the second game wins 10
-sleep 2
+wait_for_screen "the second winning game did not offer DOUBLE UP" red_face_lit 583 400
 double_up
-sleep 0.5
-black_button
-wait_for_ball "$work/black.png" 2
-cp "$work/black.png" "${E2E_SHOTS:-/tmp}/zarno-gamble-black.png" 2>/dev/null || true
+# The panel opens with the ball where the lost press left it, until RED or BLACK.
+wait_for_screen "the panel did not open again with the ball on 14, where the loss left it" ball_alone_on 14
+panel_shown "$screen" || fail "DOUBLE UP did not open the panel again"
+wait_for_settled "the panel opened again did not settle"
+cp "$screen" "$work/open.png"
+black_button # the ball rests on 2: black, won
+wait_for_screen "BLACK did not end in a win with the ball on 2" won_on 2 "$work/open.png"
+cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-gamble-black.png" 2>/dev/null || true
 take_win
-sleep 0.5
-capture "$work/taken.png"
-panel_shown "$work/taken.png" && fail "TAKE WIN left the panel open"
+wait_for_screen "TAKE WIN left the panel open" not_shown
 
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 # Two games of 10 wagered and 10 won each, 20 coins in; the first gamble lost its 10,
 # the second gained 10 and paid 20 into the bank.
 totals=$(player_totals "$work/game/zarno1.dat")

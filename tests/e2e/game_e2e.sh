@@ -9,16 +9,27 @@ ZARNO=${ZARNO_SCRIPTED:?the test build}
 stops=(2 3 2 2 2)
 export ZARNO_TEST_STOPS="$(IFS=,; echo "${stops[*]}")"
 
+# True when each reel window of capture $1 shows exactly three whole cells of its strip
+# picture from its stop: the reels have come to rest where the game stopped them.
+lefts=(59 167 275 383 491)
+for reel in 1 2 3 4 5; do
+  /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stops[reel-1]))" +repage "$work/cells$reel.png"
+done
+reels_at_rest() {
+  local reel
+  for reel in 1 2 3 4 5; do
+    same_pictures "$1[90x270+${lefts[reel-1]}+$((menu + 72))]" "$work/cells$reel.png" || { seen="reel $reel elsewhere"; return 1; }
+  done
+}
+
 start_display
 mkdir "$work/game"
 start_game "$work/game"
-click_at 492 380 # COINS
-sleep 0.5
+coins_in
 click_at 50 420  # BET 1
-sleep 5          # the whole scroll at the fastest speed takes about two seconds
+wait_for_screen "the reels did not come to rest on cells ${stops[*]}" reels_at_rest
 
-shot="$work/after.png"
-capture "$shot"
+shot="$screen"
 cp "$shot" "${E2E_SHOTS:-/tmp}/zarno-game.png" 2>/dev/null || true
 # CREDIT shows 19: two figures.
 read -r left right <<<"$(yellow_extent "$shot" 80 $((menu + 25)) 130 27)"
@@ -27,18 +38,8 @@ read -r left right <<<"$(yellow_extent "$shot" 80 $((menu + 25)) 130 27)"
 read -r left right <<<"$(yellow_extent "$shot" 467 $((menu + 25)) 104 27)"
 [ $(( right - left + 1 )) -le 11 ] || fail "LAST BET is $(( right - left + 1 )) pixels wide"
 
-# Each reel window shows exactly three whole cells of its strip picture from its stop.
-lefts=(59 167 275 383 491)
-for reel in 1 2 3 4 5; do
-  stop=${stops[reel-1]}
-  /usr/bin/convert "$shot" -crop "90x270+${lefts[reel-1]}+$((menu + 72))" +repage "$work/window$reel.png"
-  /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stop))" +repage "$work/cells.png"
-  differing=$(compare -metric AE "$work/window$reel.png" "$work/cells.png" null: 2>&1 || true)
-  [ "${differing%% *}" = "0" ] || fail "reel $reel does not rest on cells $stop to $((stop + 2)): $differing pixels differ"
-done
-
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 # One game, 19 credits left, nothing won, 1 wagered, 20 put in.
 totals=$(player_totals "$work/game/zarno1.dat")
 [ "$totals" = "1 19 0 1 20 " ] || fail "the player file holds games, bank, won, wagered, invested: $totals"

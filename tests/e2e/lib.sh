@@ -1,11 +1,17 @@
 # Shared steps of the end-to-end tests: a virtual display of their own, the real
 # program started in a folder of its own, its window found, captured and closed.
+#
+# Every step waits for what it checks (a window, a pixel, a caption, a file, a process's
+# end) through wait_until, with a generous timeout: a loaded machine makes a test slower,
+# never red. No fixed sleep stands for something having happened.
 set -euo pipefail
 
 : "${ZARNO:?path of the zarno program}"
 : "${CLOSE_WINDOW:?path of the close_window helper}"
 
 work=$(mktemp -d)
+# The latest capture taken by the waits on the screen below.
+screen="$work/screen.png"
 xvfb_pid=""
 game_pid=""
 cleanup() {
@@ -15,62 +21,157 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Ends the test with a message, and with what helps to read it: whether the game still
+# runs and what it printed.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+    echo "(the game is no longer running)" >&2
+  fi
+  if [ -s "$work/game.log" ]; then
+    echo "the game's output:" >&2
+    tail -n 20 "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+# How long the waits below give, in seconds: many times what the step takes on an idle
+# machine, so that only a fault runs them out.
+patience=60
+
+# Runs "$@" until it succeeds, a tenth of a second apart; once $1 seconds have passed
+# without success, fails with the message $2. The command runs in this shell, as the
+# condition of an if (so errexit is off inside it: a function must return its failure
+# itself); it may set $seen to what it last saw, which the failure then reports.
+wait_until() {
+  local seconds=$1 message=$2
+  shift 2
+  local deadline=$(( ${EPOCHREALTIME//[!0-9]/} + seconds * 1000000 ))
+  seen=""
+  until "$@"; do
+    (( ${EPOCHREALTIME//[!0-9]/} < deadline )) || fail "$message, after $seconds s${seen:+ (last seen: $seen)}"
+    sleep 0.1
+  done
+}
 
 # Starts Xvfb on a free display number and exports DISPLAY.
 start_display() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
+  wait_until "$patience" "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(head -n1 "$work/display")"
 }
+
+# The id of the first shown window whose name matches $1; fails when none shows.
+shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
+
+# Waits for a shown window whose name matches $1 and prints its id; $2 names it in the
+# failure. Used as id=$(wait_for_window ...) || exit 1.
+wait_for_window() { wait_until "$patience" "no $2 showed" shown_window "$1"; }
+
+# Waits until no shown window has a name matching $1; $2 says after what.
+wait_hidden() { wait_until "$patience" "a window named $1 is still shown ($2)" not shown_window "$1"; }
+
+# True when "$@" fails; what it prints is dropped.
+not() { ! "$@" >/dev/null; }
 
 # Starts the game in folder $1; sets $window to its main window's id and $menu to the
 # height of its menu bar, above the client area where the controls are.
 start_game() {
   (cd "$1" && exec "$ZARNO") >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Current Player' | head -n1) \
-    || fail "the main window did not show"
-  # The first paint has reached the screen once two captures in a row agree.
-  capture "$work/started.png"
-  for _ in $(seq 25); do
-    sleep 0.2
-    capture "$work/again.png"
-    [ "$(compare -metric AE "$work/started.png" "$work/again.png" null: 2>&1 || true)" = "0" ] && break
-    mv "$work/again.png" "$work/started.png"
-  done
-  menu=$(( $(identify -format '%h' "$work/started.png") - 445 ))
+  window=$(wait_for_window '^Current Player' "main window") || exit 1
+  capture "$screen"
+  menu=$(( $(identify -format '%h' "$screen") - 445 ))
+  # The first paint has reached the screen once payline 1's cyan number panel shows and
+  # two captures in a row agree.
+  wait_for_screen "payline 1's panel did not show on the main window" shows_colour 7 212 "0,255,255"
+  wait_for_settled "the main window's first paint did not settle"
 }
 
-capture() { import -window "$window" "$1"; }
+# Captures window $2 (the main window when not given) into picture $1. A capture of a
+# window that has gone can hang: it gets a time limit.
+capture() {
+  timeout "$patience" import -window "${2:-$window}" "$1" || fail "no capture of window ${2:-$window}"
+}
 
-# Waits until no shown window has a name matching $1; $2 says after what.
-wait_hidden() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "a window named $1 is still shown ($2)"
+# Captures the main window into $screen and runs "$@" with that picture added as its
+# first argument: the condition of wait_for_screen.
+on_screen() {
+  capture "$screen"
+  "$1" "$screen" "${@:2}"
+}
+
+# Waits until "$@" holds for a capture of the main window, left in $screen; $1 is the
+# message of the failure.
+wait_for_screen() {
+  local message=$1
+  shift
+  wait_until "$patience" "$message" on_screen "$@"
+}
+
+# True when pictures $1 and $2 are the same, pixel for pixel (Xvfb's captures are exact).
+same_pictures() {
+  local differing
+  differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [ "${differing%% *}" = "0" ]
+}
+
+# True when this capture of window $1 agrees with the one before it; keeps it in $screen.
+unchanged_since_last() {
+  capture "$screen" "$1"
+  if [ -e "$work/last.png" ] && same_pictures "$work/last.png" "$screen"; then
+    return 0
+  fi
+  cp "$screen" "$work/last.png"
+  return 1
+}
+
+# Waits until two captures in a row of window $2 (the main window when not given) agree,
+# so that what the program drew has reached the screen and nothing moves; the capture
+# is left in $screen. $1 is the message of the failure.
+wait_for_settled() {
+  rm -f "$work/last.png"
+  wait_until "$patience" "$1" unchanged_since_last "${2:-$window}"
+}
+
+# True when the pixel x,y of the client area ($2, $3) of capture $1 has the colour $4,
+# given as "r,g,b".
+shows_colour() {
+  seen=$(pixel "$1" "$2" $((menu + $3)))
+  [ "$seen" = "$4" ]
+}
+
+# True when a red button face is drawn at full strength at client point $2,$3 of capture
+# $1: the button is enabled (a disabled one fades into grey, a hidden one shows the deck).
+red_face_lit() {
+  local r g b
+  seen=$(pixel "$1" "$2" $((menu + $3)))
+  IFS=, read -r r g b <<<"$seen"
+  [ "$r" -gt 150 ] && [ "$g" -lt 80 ]
+}
+
+# Focuses window $1, as a click would, before keys are typed into it.
+focus() { timeout "$patience" xdotool windowfocus --sync "$1" || fail "window $1 did not take the focus"; }
+
+# True when window $1's name is $2.
+named() {
+  seen=$(xdotool getwindowname "$1")
+  [ "$seen" = "$2" ]
 }
 
 # Chooses "Options" on the main window's menu bar; sets $options to the options window.
 open_options() {
   xdotool mousemove --window "$window" 230 $(( menu / 2 )) click 1
-  options=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zarno Options$' | head -n1) \
-    || fail "no options window"
+  options=$(wait_for_window '^Zarno Options$' "options window") || exit 1
 }
 
 # Waits for the options window's notice, titled "VORI ZARNO", and answers it with Enter.
 answer_notice() {
   local notice
-  notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^VORI ZARNO$' | head -n1) || fail "no notice ($1)"
-  xdotool windowfocus --sync "$notice"
+  notice=$(wait_for_window '^VORI ZARNO$' "notice ($1)") || exit 1
+  focus "$notice"
   xdotool key Return
   wait_hidden '^VORI ZARNO$' "$1"
 }
@@ -78,19 +179,49 @@ answer_notice() {
 # Clicks at a point of the client area, in pixels.
 click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 
+# COINS, and the credit it gives on the CREDIT display.
+coins_in() {
+  capture "$work/before-coins.png"
+  click_at 492 380
+  wait_for_screen "COINS left the CREDIT display as it was" differs_from "$work/before-coins.png" 80 25 130 27
+}
+
+# Presses the PLAY button at client x $1 ($2 names it) and waits for the number panels
+# of the lines it plays, so that a click gone astray is named.
+press_play() {
+  capture "$work/before-lines.png"
+  click_at "$1" 380
+  wait_for_screen "$2 left the number panels as they were" differs_from "$work/before-lines.png" 0 50 25 300
+}
+
 # Coins in, ten lines played, and a game at 1 credit a line started.
 coins_ten_lines_bet_one() {
-  click_at 492 380 # COINS
-  sleep 0.3
-  click_at 227 380 # PLAY 10
-  sleep 0.3
-  click_at 50 420  # BET 1
+  coins_in
+  press_play 227 "PLAY 10"
+  click_at 50 420 # BET 1
+}
+
+# True when the rectangle x,y,w,h of the client area ($3 to $6) differs between captures
+# $1 and $2.
+differs_from() {
+  local area="$5x$6+$3+$((menu + $4))"
+  ! same_pictures "$1[$area]" "$2[$area]"
+}
+
+# The colours of pixels of picture $1, given as x y pairs after it, one "r,g,b" a line:
+# one look at the picture for them all, which keeps the waits' polls short.
+pixels() {
+  local picture=$1 format=""
+  shift
+  while [ $# -gt 0 ]; do
+    format+="%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]\n"
+    shift 2
+  done
+  /usr/bin/convert "$picture" -format "$format" info:
 }
 
 # The colour of one pixel as "r,g,b".
-pixel() {
-  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
+pixel() { pixels "$1" "$2" "$3"; }
 
 # True when the pixel is black but for the picture's compression noise.
 dark() {
@@ -112,14 +243,14 @@ yellow_extent() {
     -trim -format '%[fx:page.x] %[fx:page.x+w-1]' info:
 }
 
-# Waits for the game to end by itself, at most $1 seconds.
-wait_for_end() {
-  for _ in $(seq $(( $1 * 10 ))); do
-    kill -0 "$game_pid" 2>/dev/null || { game_pid=""; return 0; }
-    sleep 0.1
-  done
-  fail "the game did not end"
+# True once the game's process has ended; then forgets it.
+game_ended() {
+  kill -0 "$game_pid" 2>/dev/null && return 1
+  game_pid=""
 }
+
+# Waits for the game to end by itself, at most $1 seconds.
+wait_for_end() { wait_until "$1" "the game did not end" game_ended; }
 
 # A 40-byte player record as hex, one byte after another.
 hex_of() { od -An -v -tx1 "$1" | tr -d ' \n'; }
@@ -149,13 +280,10 @@ tool_with_decoys() {
 }
 
 # Waits for the program that tool_with_decoys wrote to run, and checks that it ran
-# alone and without arguments.
+# alone and without arguments. A decoy would have run in its place, so none can still
+# be on its way once the program has run.
 expect_tool_ran_alone() {
-  for _ in $(seq 100); do
-    [ -s "$work/marker" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/marker" ] || fail "the program did not run"
+  wait_until "$patience" "the program did not run" test -s "$work/marker"
   [ "$(cat "$work/marker")" = "0" ] || fail "the program got arguments: $(cat "$work/marker")"
   [ ! -e "$work/decoy" ] || fail "a part of the path ran as a program"
 }
@@ -166,7 +294,7 @@ one_coins_then_close() {
   local games bank won wagered invested
   click_at 491 398
   "$CLOSE_WINDOW" "$window"
-  wait_for_end 10
+  wait_for_end "$patience"
   read -r games bank won wagered invested <<<"$(player_totals "$1/zarno1.dat")"
   [ "$bank $invested" = "20 20" ] || fail "bank $bank, invested $invested after one COINS"
 }

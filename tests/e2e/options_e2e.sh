@@ -19,18 +19,19 @@ if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-opened.
 # The main window is disabled behind it: COINS, the "&exit" item's access key and the
 # close box reach no handler (the file below shows no credit, the program runs on).
 click_at 491 398
-xdotool windowfocus --sync "$window"
+focus "$window"
 xdotool key alt+e
 "$CLOSE_WINDOW" "$window"
-sleep 1
-kill -0 "$game_pid" 2>/dev/null || fail "the disabled main window let the program end"
 
 # The name box, then the name and Enter; the switch's notice for a player without games.
 xdotool mousemove --window "$options" 160 28 click 1
 xdotool type --delay 50 "Ann"
 xdotool key Return
 answer_notice "name entered"
-[ "$(xdotool getwindowname "$window")" = "Current Player       ANN" ] || fail "caption: '$(xdotool getwindowname "$window")'"
+# The program has handled the name's keys, which came after the close request: a close
+# acted on would have left them unhandled.
+kill -0 "$game_pid" 2>/dev/null || fail "the disabled main window let the program end"
+named "$window" "Current Player       ANN" || fail "caption: '$seen'"
 if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-named.png"; fi
 
 # "O.K. Close Options" hides the window.
@@ -38,7 +39,7 @@ xdotool mousemove --window "$options" 464 268 click 1
 wait_hidden '^Zarno Options$' "O.K."
 
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 file="$work/players/zarno1.dat"
 [ "$(stat -c %s "$file")" -eq 40 ] || fail "zarno1.dat is $(stat -c %s "$file") bytes"
 # Tag 8, three characters, "Ann" as typed, no games, no credits, speed 1, counter off.

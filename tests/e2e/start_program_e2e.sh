@@ -18,5 +18,7 @@ rm "$work/marker"
 chmod -x "$tool"
 if (cd "$work" && "$START_PROGRAM" "$tool"); then fail "a file that cannot run answered success"; fi
 (cd "$work" && "$START_PROGRAM" "$work/absent") && fail "a missing file answered success"
+# Nothing is waited for here: the start answers once its attempt has failed, and the
+# first start showed that it runs the one program and no shell.
 [ ! -e "$work/marker" ] && [ ! -e "$work/decoy" ] || fail "something ran"
 echo "ok"

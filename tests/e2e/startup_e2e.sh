@@ -29,7 +29,7 @@ width=$(( right - left + 1 ))
 [ "$left" -le 2 ] || fail "CREDIT starts $left pixels into its display"
 
 "$CLOSE_WINDOW" "$window"
-wait_for_end 10
+wait_for_end "$patience"
 file="$work/empty/zarno1.dat"
 [ -f "$file" ] || fail "no zarno1.dat"
 [ "$(stat -c %s "$file")" -eq 40 ] || fail "zarno1.dat is $(stat -c %s "$file") bytes"

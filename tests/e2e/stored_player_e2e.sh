@@ -27,9 +27,9 @@ width=$(( right - left + 1 ))
 
 # The "&exit" item, by its access key, as a player would choose it.
 # The window is gone before the key is released, which xdotool reports as an error.
-xdotool windowfocus --sync "$window"
+focus "$window"
 xdotool key alt+e 2>/dev/null || true
-wait_for_end 10
+wait_for_end "$patience"
 [ -L "$work/ace/zarno1.dat" ] || fail "the player file is no longer a symbolic link"
 [ "$(hex_of "$work/kept/ace.dat")" = "$before" ] || fail "the file changed: $(hex_of "$work/kept/ace.dat" | head -c 100)"
 echo "stored player end-to-end: passed"

@@ -13,22 +13,22 @@ start_game "$work/game"
 coins_ten_lines_bet_one
 
 # Payline 7's segments lie on the bottom row (y 4440 twips, pixel 296): the left stub,
-# the gaps between reels 1 and 2 and between 4 and 5, and the right stub.
-# Frames are taken as fast as they can be until both phases were seen.
+# the gaps between reels 1 and 2 and between 4 and 5, and the right stub. The test waits
+# until the line has been seen drawn and then, in a later frame, not drawn; every frame
+# that shows the line must show all its segments.
 drawn=0 blank=0
-for i in $(seq 1 80); do
-  [ "$drawn" -gt 0 ] && [ "$blank" -gt 0 ] && break
-  capture "$work/frame$i.png"
-  if [ "$(pixel "$work/frame$i.png" 43 $((menu + 296)))" = "255,0,0" ]; then
+line_blinked() {
+  if [ "$(pixel "$1" 43 $((menu + 296)))" = "255,0,0" ]; then
     for x in 155 480 595; do
-      [ "$(pixel "$work/frame$i.png" "$x" $((menu + 296)))" = "255,0,0" ] || fail "segment at $x missing in frame $i"
+      [ "$(pixel "$1" "$x" $((menu + 296)))" = "255,0,0" ] || fail "segment at $x missing in a frame showing payline 7"
     done
     drawn=$((drawn + 1))
-    cp "$work/frame$i.png" "${E2E_SHOTS:-/tmp}/zarno-winning-line.png" 2>/dev/null || true
-  else
+    cp "$1" "${E2E_SHOTS:-/tmp}/zarno-winning-line.png" 2>/dev/null || true
+  elif [ "$drawn" -gt 0 ]; then
     blank=$((blank + 1))
   fi
-done
-[ "$drawn" -gt 0 ] || fail "payline 7 was never drawn"
-[ "$blank" -gt 0 ] || fail "payline 7 never blinked off"
+  seen="$drawn frames drawn, $blank blank after them"
+  [ "$blank" -gt 0 ]
+}
+wait_for_screen "payline 7 was not drawn and then blinked off" line_blinked
 echo "winning line end-to-end: passed ($drawn frames drawn, $blank blank)"
