@@ -78,9 +78,11 @@ TEST_F(QtWindow, ColoursShowAsTheMachineSetsThem)
     EXPECT_EQ(screen().pixelColor(4 + 3, 87 + 3), QColor(0xFF, 0x00, 0x00));
 }
 
-TEST_F(QtWindow, TheDisplaysUseComicNeueForComicSansMs)
+TEST_F(QtWindow, TheDisplaysUseComicNeueForComicSansMsAndTheGambleButtonsACondensedSansForMsSansSerif)
 {
     EXPECT_EQ(QFontInfo(platform::qt::font(machine.window->PANELBANK.font())).family(), QStringLiteral("Comic Neue"));
+    EXPECT_EQ(QFontInfo(machine.widget("betred").font()).family(), QStringLiteral("DejaVu Sans Condensed"));
+    EXPECT_EQ(QFontInfo(machine.widget("betred").font()).pixelSize(), 11) << "8.25 points at 96 dots per inch";
 }
 
 TEST_F(QtWindow, AClickReachesItsHandlerOnlyWhileTheButtonIsEnabled)
