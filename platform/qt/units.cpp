@@ -48,12 +48,14 @@ QFont font(const Font& f)
     result.setBold(f.bold);
     if (f.name == "Comic Sans MS") {
         result.setFamily(QStringLiteral("Comic Neue"));
-        // Captions line their words up with runs of blanks, thirty of them between
-        // "<<<Faster" and "Slower>>>". Comic Neue's blank is a tenth wider than Comic
-        // Sans MS's (0.299 of the size), which pushed such a caption's last word out of
-        // its label; at nine tenths of its width it has the original's blank, and its
-        // letters, narrower than the original's, stay narrower.
-        result.setStretch(90);
+        // The regular face sets the texts that line their words up with runs of blanks,
+        // thirty of them between "<<<Faster" and "Slower>>>". Comic Neue's blank is a
+        // tenth wider than Comic Sans MS's (0.299 of the size), which pushed such a
+        // text's last word out of its label; at nine tenths of its width it has the
+        // original's blank. The bold face (displays, panels, frames) has no such runs
+        // and keeps its width: its letters are narrower than the original's already.
+        if (!f.bold)
+            result.setStretch(90);
     } else {
         // A condensed sans serif, as narrow as the bitmap face of MS Sans Serif, so that
         // captions fit the controls made for it.
