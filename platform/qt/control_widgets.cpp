@@ -254,19 +254,19 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     const int shift = isDown() ? 1 : 0;
     const QRect bounds = rect().translated(shift, shift);
     const QPixmap& face = pixmap(button_.picture());
-    // Only the button's own state counts: a disabled window leaves its look alone.
+    // A disabled picture button shows its face faded into the button's grey, a disabled
+    // text button its caption engraved. Only the button's own state counts: a disabled
+    // window leaves its look alone.
     if (!face.isNull()) {
         const QPoint at((width() - face.width()) / 2 + shift, (height() - face.height()) / 2 + shift);
-        // A disabled picture button shows its face faded into the button's grey.
         painter.setOpacity(button_.enabled() ? 1.0 : 0.45);
         painter.drawPixmap(at, face);
         painter.setOpacity(1.0);
-        drawCaption(painter, button_, bounds, colour(button_.foreColor()));
-    } else if (button_.enabled()) {
-        drawCaption(painter, button_, bounds, colour(button_.foreColor()));
-    } else {
-        drawEngravedCaption(painter, button_, bounds);
     }
+    if (face.isNull() && !button_.enabled())
+        drawEngravedCaption(painter, button_, bounds);
+    else
+        drawCaption(painter, button_, bounds, colour(button_.foreColor()));
     bevel(painter, rect(), 2, isDown());
 }
 
