@@ -58,12 +58,11 @@ void paintLabel(QPainter& painter, const Label& label)
     if (label.border()) {
         painter.setPen(DarkShadow);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(2, 1, -2, -1);
     }
     painter.setFont(f);
     painter.setPen(colour(label.foreColor()));
-    const int lines = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    painter.drawText(r, static_cast<int>(horizontal(label.alignment()) | Qt::AlignTop) | lines, caption);
+    const CaptionLayout layout = captionLayout(label, r);
+    painter.drawText(layout.area, layout.flags, caption);
 }
 
 void paintWindowless(QPainter& painter, const Control& control)
@@ -125,16 +124,49 @@ private:
     Repaints& repaints_;
 };
 
-// `extra`: further text flags, such as showing a '&' access key underlined.
-void drawCaption(QPainter& painter, const Captioned& control, QRect r, Qt::Alignment vertical, int extra = 0)
+// Draws a windowed control's caption in the painter's font, which is its widget's.
+void drawCaption(QPainter& painter, const Captioned& control, QRect bounds, const QColor& colour)
 {
-    painter.setFont(font(control.font()));
-    painter.setPen(colour(control.foreColor()));
-    painter.drawText(r, static_cast<int>(horizontal(control.alignment()) | vertical | Qt::TextSingleLine) | extra,
-                     text(control.caption()));
+    const CaptionLayout layout = captionLayout(control, bounds);
+    painter.setPen(colour);
+    painter.drawText(layout.area, layout.flags, text(control.caption()));
 }
 
+// A disabled caption is engraved, as the desktop draws it: a white copy one pixel down
+// and right, under the caption in grey.
+void drawEngravedCaption(QPainter& painter, const Captioned& control, QRect bounds)
+{
+    drawCaption(painter, control, bounds.translated(1, 1), Highlight);
+    drawCaption(painter, control, bounds, Shadow);
+}
+
+// The round mark of an option button, and the gap between it and the caption.
+constexpr int OptionMark = 12;
+constexpr int OptionGap = 6;
+
 } // namespace
+
+CaptionLayout captionLayout(const Captioned& control, QRect bounds)
+{
+    const int across = static_cast<int>(horizontal(control.alignment()));
+    switch (control.kind()) {
+    case Control::Kind::Label: {
+        const auto& label = static_cast<const Label&>(control);
+        // A border takes a pixel and a little margin on each side.
+        const QRect area = label.border() ? bounds.adjusted(2, 1, -2, -1) : bounds;
+        return {area, across | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine)};
+    }
+    // Inside the bevel; a '&' marks the access key, shown underlined.
+    case Control::Kind::Command3D:
+        return {bounds.adjusted(2, 2, -2, -2), across | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic};
+    case Control::Kind::Panel3D: return {bounds.adjusted(1, 1, -1, -1), across | Qt::AlignVCenter | Qt::TextSingleLine};
+    case Control::Kind::Option3D:
+        return {bounds.adjusted(OptionMark + OptionGap, 0, 0, 0), across | Qt::AlignVCenter | Qt::TextSingleLine};
+    // In the top edge, from a little way in to the etched edge on the right.
+    case Control::Kind::Frame3D: return {bounds.adjusted(8, 0, -2, 0), across | Qt::AlignTop | Qt::TextSingleLine};
+    default: return {bounds, across | Qt::AlignVCenter | Qt::TextSingleLine};
+    }
+}
 
 WidgetView::WidgetView(Control& control, QWidget& widget, Repaints& repaints)
     : control_(control), widget_(widget), repaints_(repaints)
@@ -142,6 +174,14 @@ WidgetView::WidgetView(Control& control, QWidget& widget, Repaints& repaints)
     widget_.setGeometry(pixelRect(control_));
     widget_.setVisible(control_.visible());
     widget_.setEnabled(control_.enabled());
+    followFont();
+}
+
+// A control with a caption paints it in its widget's font.
+void WidgetView::followFont()
+{
+    if (const auto* captioned = dynamic_cast<const Captioned*>(&control_))
+        widget_.setFont(font(captioned->font()));
 }
 
 void WidgetView::changed(Property property)
@@ -156,6 +196,7 @@ void WidgetView::changed(Property property)
         break;
     case Property::Enabled: widget_.setEnabled(control_.enabled()); break;
     case Property::Focus: widget_.setFocus(Qt::OtherFocusReason); break;
+    case Property::Font: followFont(); break;
     case Property::Geometry:
         widget_.setGeometry(pixelRect(control_));
         if (QWidget* parent = widget_.parentWidget())
@@ -189,7 +230,7 @@ void PanelWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), colour(panel_.backColor()));
     bevel(painter, rect(), 1, false);
-    drawCaption(painter, panel_, rect(), Qt::AlignVCenter);
+    drawCaption(painter, panel_, rect(), colour(panel_.foreColor()));
 }
 
 ButtonWidget::ButtonWidget(QWidget* parent, Command3D& button, Binding binding) : QAbstractButton(parent), button_(button)
@@ -211,16 +252,21 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ButtonFace);
     const int shift = isDown() ? 1 : 0;
+    const QRect bounds = rect().translated(shift, shift);
     const QPixmap& face = pixmap(button_.picture());
+    // A disabled picture button shows its face faded into the button's grey, a disabled
+    // text button its caption engraved. Only the button's own state counts: a disabled
+    // window leaves its look alone.
     if (!face.isNull()) {
         const QPoint at((width() - face.width()) / 2 + shift, (height() - face.height()) / 2 + shift);
-        // A disabled picture button shows its face faded into the button's grey.
-        // Only the button's own state counts: a disabled window leaves its look alone.
         painter.setOpacity(button_.enabled() ? 1.0 : 0.45);
         painter.drawPixmap(at, face);
         painter.setOpacity(1.0);
     }
-    drawCaption(painter, button_, rect().translated(shift, shift), Qt::AlignVCenter, Qt::TextShowMnemonic);
+    if (face.isNull() && !button_.enabled())
+        drawEngravedCaption(painter, button_, bounds);
+    else
+        drawCaption(painter, button_, bounds, colour(button_.foreColor()));
     bevel(painter, rect(), 2, isDown());
 }
 
@@ -234,7 +280,7 @@ void OptionWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int d = 12;
+    const int d = OptionMark;
     const QRect mark(1, (height() - d) / 2, d, d);
     painter.setPen(Shadow);
     painter.setBrush(Highlight);
@@ -243,13 +289,12 @@ void OptionWidget::paintEvent(QPaintEvent*)
         painter.setBrush(DarkShadow);
         painter.drawEllipse(mark.adjusted(3, 3, -3, -3));
     }
-    drawCaption(painter, option_, rect().adjusted(d + 6, 0, 0, 0), Qt::AlignVCenter);
+    drawCaption(painter, option_, rect(), colour(option_.foreColor()));
 }
 
 TextBoxWidget::TextBoxWidget(QWidget* parent, TextBox& box, Binding binding)
     : QLineEdit(parent), box_(box), binding_(binding)
 {
-    setFont(qt::font(box.font()));
     setText(qt::text(box.text()));
     if (box.maxLength() > 0)
         setMaxLength(box.maxLength());
@@ -344,7 +389,7 @@ void bindControl(Control& control, QWidget* parent, Binding binding, std::vector
         widget = new Surface(parent, frame.children(), [&frame](QPainter& painter) {
             const QRect r = painter.window();
             painter.fillRect(r, colour(frame.backColor()));
-            const QFontMetrics metrics(font(frame.font()));
+            const QFontMetrics metrics = painter.fontMetrics();
             // The etched edge runs through the middle of the caption's line.
             const int edge = metrics.height() / 2;
             painter.setPen(Shadow);
@@ -352,9 +397,10 @@ void bindControl(Control& control, QWidget* parent, Binding binding, std::vector
             painter.setPen(Highlight);
             painter.drawRect(r.adjusted(1, edge + 1, -1, -1));
             if (!frame.caption().empty()) {
+                // The caption stands on the face, breaking the edge.
                 const int width = metrics.horizontalAdvance(text(frame.caption())) + 4;
                 painter.fillRect(QRect(6, 0, width, metrics.height()), colour(frame.backColor()));
-                drawCaption(painter, frame, QRect(8, 0, width, metrics.height()), Qt::AlignTop);
+                drawCaption(painter, frame, r, colour(frame.foreColor()));
             }
         });
         break;

@@ -30,6 +30,8 @@ public:
     void changed(Property property) override;
 
 private:
+    void followFont();
+
     Control& control_;
     QWidget& widget_;
     Repaints& repaints_;
@@ -96,6 +98,15 @@ private:
     TextBox& box_;
     Binding binding_;
 };
+
+// Where a caption is laid out within `bounds`, the control's own rectangle (its widget's,
+// or a label's place on its container), and the text flags it is laid out with. The
+// painting and the check that the fixed captions fit their controls share it.
+struct CaptionLayout {
+    QRect area;
+    int flags;
+};
+CaptionLayout captionLayout(const Captioned& control, QRect bounds);
 
 // The object name of a control's widget: "machine(1)", "player1".
 QString widgetName(const Control& control);

@@ -41,17 +41,30 @@ QColor colour(Colour bbggrr)
 
 QFont font(const Font& f)
 {
-    // Comic Neue stands in for Comic Sans MS; a condensed sans serif, as narrow as the
-    // bitmap face, for MS Sans Serif, so that captions fit the controls made for it.
     QFont result;
+    // The toolkit the machine was made for sized its fonts in whole pixels at 96 dots per
+    // inch (8.25 points: 11 pixels), as its controls are placed in whole pixels.
+    result.setPixelSize(static_cast<int>(std::lround(f.size * 96.0 / 72.0)));
+    result.setBold(f.bold);
     if (f.name == "Comic Sans MS") {
         result.setFamily(QStringLiteral("Comic Neue"));
+        // The regular face sets the texts that line their words up with runs of blanks,
+        // thirty of them between "<<<Faster" and "Slower>>>". Comic Neue's blank is a
+        // tenth wider than Comic Sans MS's (0.299 of the size), which pushed such a
+        // text's last word out of its label; at nine tenths of its width it has the
+        // original's blank. The bold face (displays, panels, frames) has no such runs
+        // and keeps its width: its letters are narrower than the original's already.
+        if (!f.bold)
+            result.setStretch(90);
     } else {
+        // A condensed sans serif, as narrow as the bitmap face of MS Sans Serif, so that
+        // captions fit the controls made for it.
         result.setStyleHint(QFont::SansSerif);
         result.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     }
-    result.setPointSizeF(f.size);
-    result.setBold(f.bold);
+    // Every property is the font's own: a widget's or a painter's font would otherwise
+    // take those not set here (a stretch, for one) from the container's font.
+    result.setResolveMask(QFont::AllPropertiesResolved);
     return result;
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class QtWindow : public testing::Test {
@@ -76,9 +78,11 @@ TEST_F(QtWindow, ColoursShowAsTheMachineSetsThem)
     EXPECT_EQ(screen().pixelColor(4 + 3, 87 + 3), QColor(0xFF, 0x00, 0x00));
 }
 
-TEST_F(QtWindow, TheDisplaysUseComicNeueForComicSansMs)
+TEST_F(QtWindow, TheDisplaysUseComicNeueForComicSansMsAndTheGambleButtonsACondensedSansForMsSansSerif)
 {
     EXPECT_EQ(QFontInfo(platform::qt::font(machine.window->PANELBANK.font())).family(), QStringLiteral("Comic Neue"));
+    EXPECT_EQ(QFontInfo(machine.widget("betred").font()).family(), QStringLiteral("DejaVu Sans Condensed"));
+    EXPECT_EQ(QFontInfo(machine.widget("betred").font()).pixelSize(), 11) << "8.25 points at 96 dots per inch";
 }
 
 TEST_F(QtWindow, AClickReachesItsHandlerOnlyWhileTheButtonIsEnabled)
@@ -90,6 +94,48 @@ TEST_F(QtWindow, AClickReachesItsHandlerOnlyWhileTheButtonIsEnabled)
     machine.window->COINSIN.setEnabled(false);
     QTest::mouseClick(&machine.widget("COINSIN"), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// How many pixels inside a button's bevel are about this colour.
+int pixelsInside(const QImage& button, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 2; y < button.height() - 2; ++y)
+        for (int x = 2; x < button.width() - 2; ++x) {
+            const QColor c = button.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 10 && std::abs(c.green() - colour.green()) < 10
+                && std::abs(c.blue() - colour.blue()) < 10)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(QtWindow, ADisabledTextButtonShowsItsCaptionEngravedInGreyOverWhite)
+{
+    const QColor grey(0x80, 0x80, 0x80);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    machine.window->pandouble.setVisible(true);
+    const std::pair<platform::Command3D*, QColor> buttons[] = {
+        {&machine.window->betred, QColor(0xFF, 0x00, 0x00)},
+        {&machine.window->cancelbet, white},
+        {&machine.window->betblack, QColor(0x40, 0x00, 0x40)},
+    };
+    for (const auto& [button, caption] : buttons) {
+        QWidget& widget = machine.widget(QString::fromStdString(button->name()));
+        const QImage enabled = widget.grab().toImage();
+        button->setEnabled(false);
+        const QImage disabled = widget.grab().toImage();
+        button->setEnabled(true);
+
+        EXPECT_FALSE(enabled == disabled) << button->name() << " looks the same disabled";
+        EXPECT_GT(pixelsInside(enabled, caption), 0) << button->name() << " shows its caption in its colour";
+        EXPECT_EQ(pixelsInside(enabled, grey), 0) << button->name();
+        EXPECT_GT(pixelsInside(disabled, grey), 0) << button->name() << " disabled shows its caption in grey";
+        EXPECT_GT(pixelsInside(disabled, white), 0) << button->name() << " over a white copy";
+        if (caption != white) {
+            EXPECT_EQ(pixelsInside(disabled, caption), 0) << button->name() << " disabled keeps no caption colour";
+        }
+    }
 }
 
 TEST_F(QtWindow, TheMenuBarOffersTheSixItems)
