@@ -86,14 +86,12 @@ void zarno::Timerrespin_Timer()
 
 // TAKE WIN skips the count and the wait: the next free game starts after a second. The
 // press starts that game, so no other game starts during the second (a press while a
-// game runs waits for its end, see stopreel1).
+// game runs waits for its end).
 void zarno::takewin_Click()
 {
-    if (gameRunning) {
-        heldPress = &takewin;
+    if (oneGameAtATime.holdPress(takewin))
         return;
-    }
-    gameRunning = true;
+    oneGameAtATime.gameStarts();
     stopsound();
     Timerwincounter.setEnabled(false);
     Timerrespin.setEnabled(false);
