@@ -36,6 +36,12 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void mnuexit_Click();
+    // Leaving when the display is gone (the X connection lost), from wherever the program
+    // stood, a game's call chain included: the books settled as at any exit, the player
+    // saved and the display mode asked back, touching no control and showing nothing.
+    // It returns: the caller ends the process. A failed save throws the runtime's error
+    // before the display mode is asked back, as at any exit.
+    void leaveWithoutDisplay();
 
     // The screen check and the display-mode changes of start-up and exit.
     bool IsScreenFontSmall();
@@ -190,6 +196,12 @@ private:
     void connectHandlers();
     void nudgeHighlightCells();
     void leave();
+    void settleBooks();
+    void settleAndSave();
+
+    // The running game's stake and win are booked, its end (the win credited, or the
+    // feature's step) is still to come: what leaving then settles.
+    bool gameBooked = false;
 
     platform::Services& svc;
     WorkingValues& wv;
