@@ -1,6 +1,5 @@
 #include "machine/one_game_at_a_time.h"
-
-#include <utility>
+#include "platform/controls/kinds.h"
 
 namespace machine {
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/controls/kinds.h"
-
 #include <functional>
+#include <utility>
+
+namespace platform {
+class Command3D;
+}
 
 namespace machine {
 
