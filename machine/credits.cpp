@@ -125,11 +125,9 @@ void zarno::payline_Click(int Index)
 
 void zarno::play_Click(int Index)
 {
-    // One game at a time: a press while a game runs waits for its end (see stopreel1).
-    if (gameRunning) {
-        heldPress = &play(Index);
+    // One game at a time: a press while a game runs waits for its end.
+    if (oneGameAtATime.holdPress(play(Index)))
         return;
-    }
     stopsound();
     if (freespins == 0)
         counted = 0;

@@ -1,6 +1,7 @@
 #include "machine/os_version.h"
 #include "machine/player_files.h"
 #include "machine/zarno.h"
+#include "platform/checked.h"
 #include "reels/paylines.h"
 
 #include <cmath>
@@ -8,6 +9,9 @@
 
 // Start-up, the system checks and the orderly exit of the main window.
 namespace machine {
+
+using platform::checked::add;
+using platform::checked::sub;
 
 namespace {
 
@@ -104,12 +108,45 @@ void zarno::RestoreRes(float width, float height)
     ChangeRes(width, height);
 }
 
+// Leaving ends the running game where it stands, with what it has booked: a win booked
+// into the statistics goes into the bank too, so that the saved record balances. A
+// feature ends as its last game would end it, with one stake booked and its total
+// credited; the games it had left are given up. Between two of its games every stake has
+// gone back, so the feature's one stake is booked here. An amount at risk in the gamble
+// stays lost. The running game never resumes, and nothing is left to settle twice.
+void zarno::settleBooks()
+{
+    if (freespins > 0 && !gameBooked) {
+        wv.totalwagered = add<std::int32_t>(wv.totalwagered, stake());
+        wv.gamesplayed = add(wv.gamesplayed, 1);
+        wv.bank = sub<std::int32_t>(wv.bank, stake());
+    }
+    wv.bank = add(wv.bank, gameBooked ? add(featurewin, spinwin) : featurewin);
+    gameBooked = false;
+    featurewin = 0;
+    freespins = 0;
+    freespinsplayed = 0;
+}
+
+// Every way out: the books settled, the player saved, the display mode asked back.
+void zarno::settleAndSave()
+{
+    settleBooks();
+    SavePlayer(svc.files, wv);
+    RestoreRes();
+}
+
+// At once: the game running where the request came in ends there.
 void zarno::leave()
 {
     stopsound();
-    SavePlayer(svc.files, wv);
-    RestoreRes();
+    settleAndSave();
     svc.events.endProgram();
+}
+
+void zarno::leaveWithoutDisplay()
+{
+    settleAndSave();
 }
 
 void zarno::Form_QueryUnload()

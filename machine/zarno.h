@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/one_game_at_a_time.h"
 #include "machine/sound_store.h"
 #include "machine/working_values.h"
 #include "platform/controls/control_array.h"
@@ -10,7 +11,6 @@
 #include "reels/line_tables.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace windows {
@@ -36,6 +36,12 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void mnuexit_Click();
+    // Leaving when the display is gone (the X connection lost), from wherever the program
+    // stood, a game's call chain included: the books settled as at any exit, the player
+    // saved and the display mode asked back, touching no control and showing nothing.
+    // It returns: the caller ends the process. A failed save throws the runtime's error
+    // before the display mode is asked back, as at any exit.
+    void leaveWithoutDisplay();
 
     // The screen check and the display-mode changes of start-up and exit.
     bool IsScreenFontSmall();
@@ -150,9 +156,7 @@ public:
     std::int16_t showticks = 0;   // its ticks on show so far
     std::int16_t scatterframe = 0; // the globe's last frame, carried from game to game
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
-    bool gameRunning = false;      // from the press that starts a game until it is booked
-    platform::Command3D* heldPress = nullptr; // a BET or TAKE WIN press made meanwhile
-    std::function<void()> heldSwitch;         // a player switch made meanwhile
+    OneGameAtATime oneGameAtATime{[this] { return freespins > 0; }}; // holds what waits for a game
     std::int32_t atrisk = 0;       // the amount at risk in the gamble
     std::int32_t gamblestake = 0;  // what DOUBLE UP put at risk: TAKE WIN books the gain over it
     std::int32_t gamblepayable = 0; // the most TAKE WIN may pay before the panel closes
@@ -174,7 +178,6 @@ private:
     void refreshCredit();
     void lockButtons();
     void unlockButtons();
-    void endGame();
     void spinStartReset();
     void drawStop(int reel);
     bool endspin();
@@ -193,6 +196,12 @@ private:
     void connectHandlers();
     void nudgeHighlightCells();
     void leave();
+    void settleBooks();
+    void settleAndSave();
+
+    // The running game's stake and win are booked, its end (the win credited, or the
+    // feature's step) is still to come: what leaving then settles.
+    bool gameBooked = false;
 
     platform::Services& svc;
     WorkingValues& wv;

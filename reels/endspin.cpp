@@ -59,6 +59,7 @@ bool zarno::endspin()
     wv.totalwagered = add<std::int32_t>(wv.totalwagered, stake());
     wv.gamesplayed = add(wv.gamesplayed, 1);
     wv.bank = sub<std::int32_t>(wv.bank, stake());
+    gameBooked = true;
     LABLAST.setCaption(std::to_string(stake()));
 
     if (payoutControlVoids())
@@ -106,6 +107,7 @@ bool zarno::payoutControlVoids()
     wv.totalwon = sub(wv.totalwon, spinwin);
     wv.bank = add<std::int32_t>(wv.bank, stake());
     wv.gamesplayed = sub(wv.gamesplayed, 1);
+    gameBooked = false;
     Timer1.setEnabled(false);
     Timerwincounter.setEnabled(false);
     spinwin = 0;
@@ -116,6 +118,7 @@ bool zarno::payoutControlVoids()
 void zarno::normalEnd()
 {
     wv.bank = add(wv.bank, spinwin);
+    gameBooked = false;
     if (spinwin < 1)
         LABWIN.setCaption("No Win");
     else

@@ -39,6 +39,9 @@ void zarno::featureTrigger()
     svc.events.runPendingEvents();
 }
 
+// The books move in whole steps between two changes of a control, where leaving the
+// program may come in: the win into the total together with the stake given back, and
+// at the end the total into the bank (see settleBooks).
 void zarno::featureStep()
 {
     ++freespinsplayed;
@@ -48,13 +51,14 @@ void zarno::featureStep()
         // The last game: its stake stays booked and the total is credited at once.
         freespinsplayed = 0;
         freespins = 0;
+        gameBooked = false;
         counted = 0;
         countstep = 0;
         LABWIN.setCaption(std::to_string(featurewin));
         wv.bank = add(wv.bank, featurewin);
-        refreshCredit();
         lastfeaturewin = featurewin;
         featurewin = 0;
+        refreshCredit();
         showGameButtons(true);
         // The total is offered only while the bank holds it: Zero Credit during the
         // feature leaves the total less the last stake.
@@ -62,10 +66,11 @@ void zarno::featureStep()
         takewin.setVisible(false);
         return;
     }
-    Timerwincounter.setEnabled(true);
     wv.totalwagered = sub<std::int32_t>(wv.totalwagered, stake());
     wv.gamesplayed = sub(wv.gamesplayed, 1);
     wv.bank = add<std::int32_t>(wv.bank, stake());
+    gameBooked = false;
+    Timerwincounter.setEnabled(true);
     scores.clearLines();
 }
 
@@ -86,14 +91,12 @@ void zarno::Timerrespin_Timer()
 
 // TAKE WIN skips the count and the wait: the next free game starts after a second. The
 // press starts that game, so no other game starts during the second (a press while a
-// game runs waits for its end, see stopreel1).
+// game runs waits for its end).
 void zarno::takewin_Click()
 {
-    if (gameRunning) {
-        heldPress = &takewin;
+    if (oneGameAtATime.holdPress(takewin))
         return;
-    }
-    gameRunning = true;
+    oneGameAtATime.gameStarts();
     stopsound();
     Timerwincounter.setEnabled(false);
     Timerrespin.setEnabled(false);

@@ -2,8 +2,6 @@
 #include "reels/reel_strips.h"
 #include "reels/scoring.h"
 
-#include <utility>
-
 // The start of every game: the screen and the tables of the last game cleared, then
 // five stops drawn and scored, reel by reel.
 namespace machine {
@@ -21,7 +19,7 @@ constexpr bool reel1ShowsSubstitute(int stop) { return stop >= 19 && stop <= 21;
 
 void zarno::stopreel1()
 {
-    gameRunning = true;
+    oneGameAtATime.gameStarts();
     // A voided outcome is drawn again at once, as often as needed, within this game.
     do {
         spinStartReset();
@@ -31,25 +29,7 @@ void zarno::stopreel1()
             reeltop[static_cast<std::size_t>(reel)] = -1350 * reelstop[static_cast<std::size_t>(reel)];
         }
     } while (endspin());
-    endGame();
-}
-
-// One game at a time. From the press that starts a game until that game has been
-// booked, no other game starts: the game lets events run at a few points, and a game
-// started there would run on the values of the one around it. A BET or TAKE WIN press
-// that comes meanwhile, by hand or from code, is held, and acts now that the game is
-// booked if its button can still be pressed. The free games press a hidden BET button
-// from code: the game that ran meanwhile has started its own wait for the next one, so
-// that press lapses. A player switch made meanwhile is made first: the game that ended
-// is booked whole into the player it started with, and the next into the new one.
-void zarno::endGame()
-{
-    gameRunning = false;
-    if (const std::function<void()> held = std::exchange(heldSwitch, nullptr))
-        held();
-    platform::Command3D* button = std::exchange(heldPress, nullptr);
-    if (button && button->visible() && button->enabled())
-        button->setValue(true);
+    oneGameAtATime.gameBooked();
 }
 
 void zarno::spinStartReset()

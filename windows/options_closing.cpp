@@ -10,6 +10,10 @@ void zarno::mnuplayer_Click()
 {
     if (pandouble.visible())
         return;
+    // The window saves the player and shows the statistics: it opens on a booked game,
+    // if it still may then.
+    if (oneGameAtATime.holdOptions([this] { mnuplayer_Click(); }))
+        return;
     stopsound();
     setEnabled(false);
     // A win not yet gambled can no longer be gambled.
@@ -65,8 +69,6 @@ void frmzarnooptions::Form_QueryUnload()
     } catch (const platform::RuntimeError&) {
         // The window closes all the same; what was done before the error stands.
     }
-    // A switch still waiting for a game's end goes with the window.
-    main_.heldSwitch = nullptr;
     main_.frmzarnooptions.unload();
 }
 

@@ -85,12 +85,14 @@ void frmzarnooptions::Form_Activate()
 
 void frmzarnooptions::machine_Click(int Index)
 {
-    // A game that lets events run has booked its stake but not yet its end (its win, or
-    // in the free games the stake given back): the switch waits for the game's end.
-    if (main_.gameRunning) {
-        main_.heldSwitch = [this, Index] { machine_Click(Index); };
+    // A running game, or a running feature, books whole into the player it started
+    // with: the switch waits for its end. It is the player's choice whether or not the
+    // window has closed meanwhile, so it goes through the window as it is then, loaded
+    // again unseen if the close box unloaded it.
+    if (main_.oneGameAtATime.holdSwitch([&main = main_, &services = svc, &values = wv, Index] {
+            main.frmzarnooptions.load(main, services, values).machine_Click(Index);
+        }))
         return;
-    }
     try {
         slotSwitch(Index);
     } catch (const platform::RuntimeError&) {

@@ -141,7 +141,7 @@ TEST_F(DoubleUp, PressedAsTheGameEndsKeepsBetPlayAndCoinsLocked)
 {
     openBooks(90, 0, 0);
     fake.events.atEventRun = [this](int) {
-        if (!window->gameRunning && window->doublebutton.enabled()) {
+        if (!window->oneGameAtATime.gameRunning() && window->doublebutton.enabled()) {
             fake.events.atEventRun = nullptr;
             fake.click(window->doublebutton);
         }

@@ -2,32 +2,12 @@
 
 #include "machine/machine_fixture.h"
 #include "machine/player_record.h"
+#include "tests/player_books.h"
 #include "windows/frmzarnooptions.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// A machine of its own, started with this record in slot 1, for one case of a table.
-struct StartedWith {
-    explicit StartedWith(const machine::playerrec& slot1)
-    {
-        const platform::Bytes bytes = machine::encodePlayerRecord(slot1);
-        std::ofstream(fake.file("zarno1.dat"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        main = machine::Main(fake.services(), values);
-    }
-    platform::Bytes fileBytes(const std::string& name) const
-    {
-        std::ifstream in(fake.file(name), std::ios::binary);
-        return platform::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    windows::frmzarnooptions& options() { return *main->frmzarnooptions; }
-
-    platform::fake::FakePlatform fake;
-    machine::WorkingValues values;
-    std::unique_ptr<machine::zarno> main;
-};
 
 // The machine started on the fake platform, with its options window opened from the
 // menu as the player opens it. Every notice is answered at once.
@@ -61,11 +41,7 @@ protected:
 
     // The books of a player: what the bank gained over what was put in is what was won
     // over what was wagered.
-    static void expectBooksBalance(const machine::playerrec& r)
-    {
-        EXPECT_EQ(static_cast<std::int64_t>(r.bank) - r.totalinvested, static_cast<std::int64_t>(r.totalwon) - r.totalwagered)
-            << r.name;
-    }
+    static void expectBooksBalance(const machine::playerrec& r) { EXPECT_TRUE(booksBalance(r)); }
     machine::playerrec working() const
     {
         return {values.playername, values.gamesplayed, values.bank,  values.totalwon,

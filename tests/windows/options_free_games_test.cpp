@@ -1,103 +1,117 @@
 #include "options_fixture.h"
 
-// The free games go on behind the options window and book into whichever player is
-// current when each game runs.
+// The free games go on behind the options window. A player switch clicked during the
+// feature waits for its end, so that the whole feature books into the player it started
+// with.
 namespace {
 
 using machine::playerrec;
 
-TEST_F(OptionsTest, FreeGamesBehindTheWindowBookIntoThePlayerCurrentWhenEachRuns)
+// Amy's feature: three scatters pay 100 on 20 paylines at 1 credit, then fifteen free
+// games without a win.
+const playerrec amy{"Amy", 10, 1000, 50000, 100000, 51000, 1, 1}; // half returned, far below the payout control's 90 %
+const playerrec amyAfterTheFeature{"Amy", 11, 1000 - 20 + 100, 50100, 100020, 51000, 1, 1};
+const playerrec cat{"Cat", 0, 0, 0, 0, 0, 1, 1};
+
+enum class Closing { None, OK, CloseBox };
+std::string closingName(const testing::TestParamInfo<Closing>& closing)
 {
-    // Won half of what was wagered, far below the payout control's 90 %.
-    const playerrec amy{"Amy", 10, 1000, 50000, 100000, 51000, 1, 1};
-    store(1, amy);
-    store(2, bob);
-    ASSERT_TRUE(start());
-    // Three scatters trigger the feature (100 on 20 paylines at 1 credit); one free game
-    // with two scatters (20, doubled to 40), then fourteen without a win.
-    playFeature({14, 20, 1, 15, 9});
-    ASSERT_EQ(window->freespins, 16);
-    fake.events.idle(3000); // a few free games for Amy
-
-    const std::int32_t amyWonBefore = values.totalwon;
-    ASSERT_EQ(amyWonBefore, amy.totalwon + 140) << "the trigger's 100 and the free game's 40 booked as won";
-
-    ASSERT_TRUE(open());
-    EXPECT_EQ(stored(1).totalwon, amyWonBefore) << "saved as it stood when the window opened";
-    ASSERT_TRUE(fake.click(options().machine(2)));
-    EXPECT_EQ(working(), bob);
-    for (int i = 0; i < 100 && window->freespins > 0; ++i)
-        fake.events.idle(5000);
-    ASSERT_EQ(window->freespins, 0) << "the feature ran to its end behind the window";
-    ASSERT_TRUE(fake.close(options()));
-
-    // Amy's games booked into Amy; the games after the switch, the last stake and the
-    // feature's total credited at its end, into Bob.
-    EXPECT_EQ(stored(1), (playerrec{"Amy", 10, 1000, amy.totalwon + 140, amy.totalwagered, amy.totalinvested, 1, 1}));
-    EXPECT_EQ(stored(2), working()) << "the close box saved Bob";
-    EXPECT_EQ(working(), (playerrec{"bob", bob.gamesplayed + 1, bob.bank - 20 + 140, bob.totalwon,
-                                    bob.totalwagered + 20, bob.totalinvested, bob.speed, bob.wincounteron}));
-    // No credit is lost or made: over both players, what the banks gained is what was
-    // won over what was wagered.
-    const playerrec a = stored(1), b = working();
-    EXPECT_EQ(static_cast<std::int64_t>(a.bank) - amy.bank + b.bank - bob.bank,
-              static_cast<std::int64_t>(a.totalwon) - amy.totalwon + b.totalwon - bob.totalwon
-                  - (static_cast<std::int64_t>(a.totalwagered) - amy.totalwagered + b.totalwagered - bob.totalwagered));
+    constexpr const char* names[] = {"WindowLeftOpen", "WindowClosedWithOK", "WindowClosedByItsCloseBox"};
+    return names[static_cast<int>(closing.param)];
 }
 
+class SwitchDuringTheFeature : public OptionsTest, public testing::WithParamInterface<Closing> {};
 
-// A click on a slot button reaches the options window wherever a running free game lets
-// events run, between the game's booking and the return of its stake among them. The
-// whole game books into one player: the switch takes effect when the game has ended.
-TEST_F(OptionsTest, SlotSwitchDuringAFreeGameBooksThatGameWhollyIntoOnePlayer)
+// For a player switch the whole feature counts as one game: its games and the total
+// credited at its end book into the player it started with, and the switch clicked
+// during it is made once its end is booked, whether or not the window is still open.
+TEST_P(SwitchDuringTheFeature, IsMadeOnceItsEndIsBooked)
 {
-    const playerrec amy{"Amy", 10, 1000, 50000, 100000, 51000, 1, 1};
-    const playerrec cat{"Cat", 0, 0, 0, 0, 0, 1, 1};
     store(1, amy);
-    store(2, cat);
+    store(2, bob);
     ASSERT_TRUE(start());
     playFeature();
     ASSERT_EQ(window->freespins, 16);
     ASSERT_TRUE(open());
 
-    // Every point where the next free game lets events run, one case each: a switch to
-    // Cat there, and back to Amy between games. Amy's free games are all given back.
-    for (int point = 1;; ++point) {
-        SCOPED_TRACE(point);
-        ASSERT_LT(point, 10);
-        const playerrec before = working();
-        const int gamesBefore = window->freespinsplayed;
-        int runs = 0;
+    ASSERT_TRUE(fake.click(options().machine(2)));
+    EXPECT_EQ(values.playername, "Amy") << "the switch waits";
+    if (GetParam() == Closing::OK) {
+        ASSERT_TRUE(fake.click(options().btnokplayer));
+    } else if (GetParam() == Closing::CloseBox) {
+        ASSERT_TRUE(fake.close(options()));
+    }
+    for (int i = 0; i < 100 && window->freespins > 0; ++i) {
+        EXPECT_EQ(values.playername, "Amy");
+        fake.events.idle(1000);
+    }
+    ASSERT_EQ(window->freespins, 0) << "the feature ran to its end";
+
+    EXPECT_EQ(stored(1), amyAfterTheFeature) << "saved by the switch";
+    EXPECT_TRUE(booksBalance(stored(1)));
+    EXPECT_EQ(working(), bob);
+    EXPECT_EQ(window->caption(), "Current Player       BOB");
+    EXPECT_EQ(window->PANELBANK.caption(), "40");
+    EXPECT_FALSE(window->doublebutton.enabled()) << "Amy's total is not offered to Bob";
+    EXPECT_EQ(window->frmzarnooptions.loaded() && options().visible(), GetParam() == Closing::None);
+    if (GetParam() == Closing::None) {
+        ASSERT_TRUE(fake.close(options()));
+    }
+    EXPECT_FALSE(fake.click(window->doublebutton));
+    EXPECT_EQ(stored(2), bob);
+    EXPECT_TRUE(booksBalance(stored(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowOpenOrClosed, SwitchDuringTheFeature,
+                         testing::Values(Closing::None, Closing::OK, Closing::CloseBox), closingName);
+
+// A click on a slot button reaches the options window wherever the feature lets events
+// run: between games, and inside a game between its booking and the return of its
+// stake. From every such point the switch waits for the feature's end.
+TEST(SlotSwitchDuringAFeature, FromEveryPointWaitsForTheFeaturesEnd)
+{
+    for (int point = 1; point <= 12; ++point) {
+        SCOPED_TRACE("event run " + std::to_string(point));
+        StartedWith m(amy);
+        writeFile(m.fake, "zarno2.dat", machine::encodePlayerRecord(cat));
+        m.fake.events.eventRunCost = 3;
+        m.scriptStops({1, 15, 1, 9, 8});
+        for (int game = 2; game <= 16; ++game)
+            m.scriptStops({2, 3, 2, 2, 2});
+        ASSERT_TRUE(m.fake.click(m.main->payline(5)));
+        ASSERT_TRUE(m.fake.click(m.main->play(1)));
+        ASSERT_TRUE(m.fake.choose(m.main->mnuplayer));
+        const int clickAt = m.fake.events.eventRuns() + point;
         bool clicked = false;
-        fake.events.atEventRun = [&](int) {
-            if (window->gameRunning && ++runs == point)
-                clicked = fake.click(options().machine(2));
+        m.fake.events.atEventRun = [&](int run) {
+            if (run == clickAt)
+                clicked = m.fake.click(m.options().machine(2));
         };
-        while (window->freespinsplayed == gamesBefore)
-            fake.events.idle(100);
-        fake.events.atEventRun = nullptr;
-        if (!clicked)
-            break;
-        EXPECT_EQ(values.playername, "Cat") << "the switch was made";
-        ASSERT_TRUE(fake.click(options().machine(1)));
-        EXPECT_EQ(stored(2), cat);
-        EXPECT_EQ(working().gamesplayed, before.gamesplayed);
-        EXPECT_EQ(working().totalwagered, before.totalwagered);
-        EXPECT_EQ(working().bank, before.bank);
+        for (int i = 0; i < 100 && m.main->freespins > 0; ++i) {
+            EXPECT_EQ(m.values.playername, "Amy");
+            m.fake.events.idle(1000);
+        }
+        m.fake.events.atEventRun = nullptr;
+        ASSERT_TRUE(clicked);
+        ASSERT_EQ(m.main->freespins, 0);
+
+        EXPECT_EQ(m.stored("zarno1.dat"), amyAfterTheFeature);
+        EXPECT_EQ(m.values.playername, "Cat");
+        ASSERT_TRUE(m.fake.close(m.options()));
+        EXPECT_EQ(m.stored("zarno2.dat"), (playerrec{"Cat", 0, 0, 0, 0, 0, 1, 1}));
     }
 }
 
-// The menu is usable where a game lets events run, so the options window can open while
-// a game runs and the game's win is offered to DOUBLE UP after it opened. A switch to
-// another player takes that offer away: the win is in the bank of the player left.
+// The options window chosen while a game runs opens once the game is booked, and takes
+// the win on offer away; so does a switch to another player: the win is in the bank of
+// the player left.
 TEST_F(OptionsTest, AWinOfThePlayerLeftIsNotOfferedToTheNextPlayer)
 {
-    const playerrec cat{"Cat", 0, 0, 0, 0, 0, 1, 1};
     store(1, ace);
     store(2, cat);
     ASSERT_TRUE(start());
     fake.events.atEventRun = [this](int) {
-        if (window->gameRunning && open())
+        if (window->oneGameAtATime.gameRunning() && open())
             fake.events.atEventRun = nullptr;
     };
     // Two scatters on ten paylines at one credit: 10 won.
@@ -105,7 +119,7 @@ TEST_F(OptionsTest, AWinOfThePlayerLeftIsNotOfferedToTheNextPlayer)
     ASSERT_TRUE(fake.click(window->payline(3)));
     ASSERT_TRUE(fake.click(window->play(1)));
     ASSERT_EQ(window->spinwin, 10);
-    ASSERT_TRUE(options().visible()) << "opened while the game ran";
+    ASSERT_TRUE(options().visible()) << "opened once the game was booked";
 
     ASSERT_TRUE(fake.click(options().machine(2)));
     ASSERT_TRUE(fake.click(options().btnokplayer));

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace platform {
+class Command3D;
+}
+
+namespace machine {
+
+// One game at a time. From the press that starts a game until that game has been
+// booked, no other game starts: a game lets events run at a few points, and a game
+// started there would run on the values of the one around it. Whatever comes meanwhile
+// and would act on a game's values is held here and acts once the game is booked:
+//
+// - a BET or TAKE WIN press, by hand or from code, if its button can still be pressed
+//   then. The free games press a hidden BET button from code: the game that ran
+//   meanwhile has started its own wait for the next one, so that press lapses;
+// - the opening of the options window, which saves the player and shows the statistics
+//   and withdraws the win on offer: it opens on the booked game;
+// - a player switch. For a switch the whole free-games feature counts as one game: the
+//   feature's games and its total credited at the end book into the player it started
+//   with, and a switch clicked during it is made once its end is booked.
+//
+// Leaving the program is not held: it ends the running game where it stands, with what
+// that game has booked (see zarno::leave).
+class OneGameAtATime {
+public:
+    // `featureRuns` answers whether a free-games feature runs.
+    explicit OneGameAtATime(std::function<bool()> featureRuns) : featureRuns_(std::move(featureRuns)) {}
+
+    bool gameRunning() const { return running_; }
+
+    // A game starts: from its press until gameBooked.
+    void gameStarts() { running_ = true; }
+
+    // Each answers true when the action has to wait and is held; the latest of a kind
+    // replaces an earlier one still held.
+    bool holdPress(platform::Command3D& button);
+    bool holdOptions(std::function<void()> open);
+    bool holdSwitch(std::function<void()> makeSwitch);
+
+    // The running game is booked: what was held meanwhile acts now, the switch first
+    // (unless a feature goes on), so that the next game books into the new player.
+    void gameBooked();
+
+private:
+    std::function<bool()> featureRuns_;
+    bool running_ = false;
+    platform::Command3D* heldPress_ = nullptr;
+    std::function<void()> heldOptions_;
+    std::function<void()> heldSwitch_;
+};
+
+} // namespace machine
