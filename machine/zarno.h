@@ -36,6 +36,9 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void mnuexit_Click();
+    // The exit's steps when the display has been lost: saves the player, asks for the
+    // display mode back, touches no control and returns; the caller ends the program.
+    void leaveWithoutDisplay();
 
     // The screen check and the display-mode changes of start-up and exit.
     bool IsScreenFontSmall();
