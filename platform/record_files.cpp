@@ -63,7 +63,7 @@ public:
             fail(errorOf(errno));
     }
 
-    [[noreturn]] void fail(ErrorNumber number) const { throw RuntimeError::inFile(number, name_); }
+    [[noreturn]] void fail(ErrorNumber number) const { throw RuntimeError(number).concerning(name_); }
 
 private:
     std::string name_;

@@ -45,9 +45,9 @@ RuntimeError runtimeErrorOf(const std::exception& exception)
     return RuntimeError(ErrorNumber::InternalError);
 }
 
-RuntimeError RuntimeError::inFile(ErrorNumber number, const std::string& fileName)
+RuntimeError RuntimeError::concerning(const std::string& fileName) const
 {
-    RuntimeError error(number);
+    RuntimeError error(*this);
     error.fileName_ = fileName;
     return error;
 }

@@ -31,8 +31,8 @@ class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(ErrorNumber number);
     RuntimeError(ErrorNumber number, const std::string& message);
-    // The error of an operation on a file, which names it.
-    static RuntimeError inFile(ErrorNumber number, const std::string& fileName);
+    // The same error, naming the file it concerns.
+    RuntimeError concerning(const std::string& fileName) const;
 
     ErrorNumber number() const { return number_; }
     // The file whose operation failed, or "".

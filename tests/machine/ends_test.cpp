@@ -155,6 +155,8 @@ TEST_P(DuringAnErrorsEnd, AStopOrALostDisplayEndsAtOnceAndWritesNoPlayerFile)
 
     ASSERT_EQ(fake.notices.shown().size(), 1u);
     EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '13':\r\rType mismatch");
+    EXPECT_EQ(fake.notices.errorLines(),
+              std::vector<std::string>{"zarno: zarno2.dat: Run-time error '13': Type mismatch"});
     EXPECT_TRUE(endedThere);
     EXPECT_EQ(fake.events.status(), EventLoop::FailedEnd);
     EXPECT_EQ(fileBytes("zarno2.dat"), damaged);

@@ -40,7 +40,7 @@ TEST(RunTimeErrorEnd, WritesTheLineAsksTheDisplayBackShowsTheBoxAndEndsWithAFail
 {
     const std::pair<RuntimeError, std::string> cases[] = {
         {RuntimeError(ErrorNumber::Overflow), "zarno: Run-time error '6': Overflow"},
-        {RuntimeError::inFile(ErrorNumber::PathFileAccessError, "zarno1.dat"),
+        {RuntimeError(ErrorNumber::PathFileAccessError).concerning("zarno1.dat"),
          "zarno: zarno1.dat: Run-time error '75': Path/File access error"},
     };
     for (const auto& [error, line] : cases) {
@@ -74,7 +74,7 @@ TEST(StopRequest, LeavesByTheExitHandlerThroughTheDispatch)
 
     // An error of the exit handler ends as every handler's error does.
     EXPECT_FALSE(survives([&] {
-        requestStop(fake.services(), [] { throw RuntimeError::inFile(ErrorNumber::DiskFull, "zarno2.dat"); });
+        requestStop(fake.services(), [] { throw RuntimeError(ErrorNumber::DiskFull).concerning("zarno2.dat"); });
     }));
     EXPECT_EQ(fake.notices.errorLines(), std::vector<std::string>{"zarno: zarno2.dat: Run-time error '61': Disk full"});
     EXPECT_EQ(fake.events.status(), EventLoop::FailedEnd);
@@ -125,7 +125,7 @@ TEST(EndWithoutDisplay, AnErrorOnTheWayIsReportedOnTheErrorOutputAlone)
 
     EXPECT_FALSE(survives([&] {
         endWithoutDisplay(fake.services(),
-                          [] { throw RuntimeError::inFile(ErrorNumber::PermissionDenied, "zarno1.dat"); });
+                          [] { throw RuntimeError(ErrorNumber::PermissionDenied).concerning("zarno1.dat"); });
     }));
 
     EXPECT_EQ(fake.notices.errorLines(),
