@@ -1,7 +1,10 @@
 #include "app/program.h"
 
 #include "machine/zarno.h"
+#include "platform/program_end.h"
+#include "platform/qt/lost_display.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/stop_signals.h"
 
 #include <QApplication>
 
@@ -20,8 +23,16 @@ int runProgram(int argc, char* argv[], platform::RandomSource& random)
     }
     QApplication application(argc, argv);
     platform::qt::QtPlatform platform(random);
+    platform::Services& services = platform.services();
     machine::WorkingValues values;
-    const auto window = machine::Main(platform.services(), values);
+    const auto window = machine::Main(services, values);
+    // The window stands and holds its player: from here on every way the program is
+    // made to end saves that player. A stop signal leaves as the exit item does; a lost
+    // display leaves without touching the screen.
+    const platform::qt::StopSignals stops(
+        [&] { platform::requestStop(services, [&] { window->mnuexit_Click(); }); });
+    const platform::qt::LostDisplay lost(
+        [&] { platform::endWithoutDisplay(services, [&] { window->leaveWithoutDisplay(); }); });
     return QApplication::exec();
 }
 

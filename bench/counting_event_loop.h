@@ -17,7 +17,7 @@ public:
         real_.pause(ms);
     }
     void runPendingEvents() override { real_.runPendingEvents(); }
-    void endProgram() override { real_.endProgram(); }
+    void endProgram(int status) override { real_.endProgram(status); }
     std::int64_t paused = 0;
 
     // The real platform's services with this loop in place of its own.

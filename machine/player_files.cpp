@@ -1,6 +1,24 @@
 #include "machine/player_files.h"
 
+#include "platform/runtime_error.h"
+
 namespace machine {
+
+namespace {
+
+// A record that cannot be written or read (a name too long, a damaged file) is an
+// error of the player file, as a failed write or read is: it names the file.
+template <typename Step>
+auto onPlayerFile(const WorkingValues& values, Step step)
+{
+    try {
+        return step();
+    } catch (const platform::RuntimeError& error) {
+        throw error.concerning(values.playerfile);
+    }
+}
+
+} // namespace
 
 void SavePlayer(platform::RecordFiles& files, WorkingValues& values)
 {
@@ -12,13 +30,14 @@ void SavePlayer(platform::RecordFiles& files, WorkingValues& values)
     values.rec.totalinvested = values.totalinvested;
     values.rec.speed = values.speed;
     values.rec.wincounteron = values.wincounteron;
-    files.write(values.playerfile, encodePlayerRecord(values.rec), 1);
+    files.write(values.playerfile, onPlayerFile(values, [&] { return encodePlayerRecord(values.rec); }), 1);
 }
 
 void LoadPlayer(platform::RecordFiles& files, WorkingValues& values)
 {
     values.rec.name.clear();
-    values.rec = decodePlayerRecord(files.read(values.playerfile, RecordLength, 1));
+    const platform::Bytes record = files.read(values.playerfile, RecordLength, 1);
+    values.rec = onPlayerFile(values, [&] { return decodePlayerRecord(record); });
     values.playername = values.rec.name;
     values.gamesplayed = values.rec.gamesplayed;
     values.bank = values.rec.bank;

@@ -37,6 +37,13 @@ std::uint32_t wholePixels(float value)
 
 void zarno::Form_Load()
 {
+    // One running copy per folder: two would each save their own player over the
+    // other's. A second copy stops here, before it reads or writes any player file.
+    if (!svc.files.claimFolder()) {
+        svc.notices.show(MachineTitle, noticeText({"Zarno Is Already Running In This Folder"}),
+                         platform::Notices::Icon::Information);
+        svc.events.endProgram(platform::EventLoop::FailedEnd);
+    }
     if (!IsScreenFontSmall()) {
         svc.notices.show(LargeFontsTitle,
                          noticeText({"You are still using Large Fonts!!,This Game Will Not Run Correctly.",
@@ -45,7 +52,7 @@ void zarno::Form_Load()
                                      "Click Advanced Button", "Select SMALL Fonts (or 96 DPI)",
                                      "A Re-Boot Is Then Required", "", "To Change Back After Do The Reverse :-"}),
                          platform::Notices::Icon::Information);
-        svc.events.endProgram();
+        svc.events.endProgram(platform::EventLoop::OrdinaryEnd);
     }
     ChangeRes(800, 600);
     move(0, 0);
@@ -141,7 +148,7 @@ void zarno::leave()
 {
     stopsound();
     settleAndSave();
-    svc.events.endProgram();
+    svc.events.endProgram(platform::EventLoop::OrdinaryEnd);
 }
 
 void zarno::leaveWithoutDisplay()

@@ -1,38 +1,21 @@
+#include "platform/program_end.h"
 #include "platform/runtime_error.h"
 #include "platform/services.h"
 
 #include <exception>
-#include <new>
 
 namespace platform {
 
-// The title of the runtime's own message boxes: the program's name.
-constexpr const char* ProgramTitle = "zarno";
-
-namespace {
-
-void endWith(Services& services, const RuntimeError& error)
-{
-    services.notices.show(ProgramTitle, error.notice(), Notices::Icon::Critical);
-    services.events.endProgram();
-}
-
-} // namespace
-
 // Nothing ends the program unannounced: an exception of the standard library that
-// reaches the boundary is the runtime's error too, out of memory by its own number.
+// reaches the boundary is the runtime's error too.
 void dispatch(Services& services, const std::function<void()>& handler)
 {
     if (!handler)
         return;
     try {
         handler();
-    } catch (const RuntimeError& error) {
-        endWith(services, error);
-    } catch (const std::bad_alloc&) {
-        endWith(services, RuntimeError(ErrorNumber::OutOfMemory));
-    } catch (const std::exception&) {
-        endWith(services, RuntimeError(ErrorNumber::InternalError));
+    } catch (const std::exception& exception) {
+        endInError(services, runtimeErrorOf(exception));
     }
 }
 

@@ -40,11 +40,11 @@ off_t offsetOf(std::size_t length, std::int32_t number)
 // whatever happens; a failure to close is an error of the operation.
 class RandomAccessFile {
 public:
-    explicit RandomAccessFile(const std::filesystem::path& path)
-        : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    RandomAccessFile(const std::filesystem::path& path, std::string name)
+        : name_(std::move(name)), file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
         if (file_.fd() < 0)
-            throw RuntimeError(errorOf(errno));
+            fail(errorOf(errno));
     }
 
     int fd() const { return file_.fd(); }
@@ -52,16 +52,19 @@ public:
     void close()
     {
         if (file_.close() != 0 && errno != EINTR)
-            throw RuntimeError(errorOf(errno));
+            fail(errorOf(errno));
     }
 
+    [[noreturn]] void fail(ErrorNumber number) const { throw RuntimeError(number).concerning(name_); }
+
 private:
+    std::string name_;
     Descriptor file_;
 };
 
 } // namespace
 
-DirectoryRecordFiles::DirectoryRecordFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+DirectoryRecordFiles::DirectoryRecordFiles(std::filesystem::path folder) : folder_(std::move(folder)), lock_(folder_) {}
 
 std::filesystem::path DirectoryRecordFiles::pathOf(const std::string& fileName) const
 {
@@ -72,7 +75,7 @@ std::filesystem::path DirectoryRecordFiles::pathOf(const std::string& fileName) 
 Bytes DirectoryRecordFiles::read(const std::string& fileName, std::size_t length, std::int32_t number)
 {
     const off_t offset = offsetOf(length, number);
-    RandomAccessFile file(pathOf(fileName));
+    RandomAccessFile file(pathOf(fileName), fileName);
     Bytes record(length, 0);
     std::size_t got = 0;
     while (got < length) {
@@ -80,7 +83,7 @@ Bytes DirectoryRecordFiles::read(const std::string& fileName, std::size_t length
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw RuntimeError(errorOf(errno));
+            file.fail(errorOf(errno));
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
@@ -95,17 +98,17 @@ Bytes DirectoryRecordFiles::read(const std::string& fileName, std::size_t length
 void DirectoryRecordFiles::write(const std::string& fileName, const Bytes& record, std::int32_t number)
 {
     const off_t offset = offsetOf(record.size(), number);
-    RandomAccessFile file(pathOf(fileName));
+    RandomAccessFile file(pathOf(fileName), fileName);
     ssize_t written = -1;
     do
         written = ::pwrite(file.fd(), record.data(), record.size(), offset);
     while (written < 0 && errno == EINTR);
     if (written < 0)
-        throw RuntimeError(errorOf(errno));
+        file.fail(errorOf(errno));
     if (static_cast<std::size_t>(written) != record.size())
-        throw RuntimeError(ErrorNumber::DiskFull);
+        file.fail(ErrorNumber::DiskFull);
     if (::fsync(file.fd()) != 0)
-        throw RuntimeError(errorOf(errno));
+        file.fail(errorOf(errno));
     file.close();
 }
 

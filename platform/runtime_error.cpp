@@ -1,5 +1,7 @@
 #include "platform/runtime_error.h"
 
+#include <new>
+
 namespace platform {
 
 std::string standardMessage(ErrorNumber number)
@@ -34,9 +36,42 @@ RuntimeError::RuntimeError(ErrorNumber number, const std::string& message)
 {
 }
 
+RuntimeError runtimeErrorOf(const std::exception& exception)
+{
+    if (const auto* error = dynamic_cast<const RuntimeError*>(&exception))
+        return *error;
+    if (dynamic_cast<const std::bad_alloc*>(&exception))
+        return RuntimeError(ErrorNumber::OutOfMemory);
+    return RuntimeError(ErrorNumber::InternalError);
+}
+
+RuntimeError RuntimeError::concerning(const std::string& fileName) const
+{
+    RuntimeError error(*this);
+    error.fileName_ = fileName;
+    return error;
+}
+
+namespace {
+
+std::string heading(ErrorNumber number)
+{
+    return "Run-time error '" + std::to_string(static_cast<std::int32_t>(number)) + "':";
+}
+
+} // namespace
+
 std::string RuntimeError::notice() const
 {
-    return "Run-time error '" + std::to_string(static_cast<std::int32_t>(number_)) + "':\r\r" + what();
+    return heading(number_) + "\r\r" + what();
+}
+
+std::string RuntimeError::line(const std::string& programName) const
+{
+    std::string text = programName + ": ";
+    if (!fileName_.empty())
+        text += fileName_ + ": ";
+    return text + heading(number_) + " " + what();
 }
 
 } // namespace platform

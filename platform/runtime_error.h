@@ -31,14 +31,27 @@ class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(ErrorNumber number);
     RuntimeError(ErrorNumber number, const std::string& message);
+    // The same error, naming the file it concerns.
+    RuntimeError concerning(const std::string& fileName) const;
 
     ErrorNumber number() const { return number_; }
+    // The file whose operation failed, or "".
+    const std::string& fileName() const { return fileName_; }
     // "Run-time error '6':" and the message, as the runtime shows them.
     std::string notice() const;
+    // The same on one line of the error output, after the program's name and the file
+    // concerned: "zarno: zarno1.dat: Run-time error '75': Path/File access error".
+    std::string line(const std::string& programName) const;
 
 private:
     ErrorNumber number_;
+    std::string fileName_;
 };
+
+// The run-time error that an exception reaching a handler's boundary stands for: a
+// run-time error is itself, running out of memory is "Out of memory", and any other
+// exception of the standard library is the runtime's internal error.
+RuntimeError runtimeErrorOf(const std::exception& exception);
 
 // The runtime's own text for each error number.
 std::string standardMessage(ErrorNumber number);

@@ -23,8 +23,12 @@ public:
     virtual void pause(std::int32_t ms) = 0;
     // Lets the event loop run the events that are pending now, timer ticks included.
     virtual void runPendingEvents() = 0;
-    // Ends the program at once: no further handler runs.
-    [[noreturn]] virtual void endProgram() = 0;
+    // The exit statuses of the program's ends: leaving as the player asked, and every
+    // end that went wrong (a run-time error, the display lost, a copy refused).
+    static constexpr int OrdinaryEnd = 0;
+    static constexpr int FailedEnd = 1;
+    // Ends the program at once with the given exit status: no further handler runs.
+    [[noreturn]] virtual void endProgram(int status) = 0;
 };
 
 class RandomSource {
@@ -88,6 +92,9 @@ public:
     virtual ~Notices() = default;
     // A message box with an OK button; returns when the player has closed it.
     virtual void show(const std::string& title, const std::string& text, Icon icon) = 0;
+    // A line on the program's error output, for whoever started the program: the
+    // runtime's messages go there as well as into their box, which may be out of sight.
+    virtual void writeErrorLine(const std::string& line) = 0;
 };
 
 class Resources {
@@ -120,6 +127,11 @@ public:
     // Opens the file likewise, writes the record as record `number` and closes it; the
     // rest of the file stays as it was.
     virtual void write(const std::string& fileName, const Bytes& record, std::int32_t number) = 0;
+    // Claims the folder for this running program alone: false when another program
+    // holds it. The claim lasts as long as the process, however it ends, and no program
+    // that this one starts inherits it. Where no claim can be made at all (a folder that
+    // may not be read), the answer is true: the files themselves will say what is wrong.
+    virtual bool claimFolder() = 0;
 };
 
 // The system's registry of settings: keys under a few roots, each holding named values

@@ -39,9 +39,10 @@ void FakeEventLoop::pause(std::int32_t ms)
     now_ += ms;
 }
 
-void FakeEventLoop::endProgram()
+void FakeEventLoop::endProgram(int status)
 {
     ended_ = true;
+    status_ = status;
     throw ProgramEnded{};
 }
 

@@ -24,10 +24,12 @@ public:
 
     void pause(std::int32_t ms) override;
     void runPendingEvents() override;
-    [[noreturn]] void endProgram() override;
+    [[noreturn]] void endProgram(int status) override;
 
     std::int64_t now() const { return now_; }
     bool ended() const { return ended_; }
+    // The exit status the program ended with.
+    int status() const { return status_; }
     // Every pause, in order, in ms.
     const std::vector<std::int32_t>& pauses() const { return pauses_; }
     // How often a handler let pending events run.
@@ -56,6 +58,7 @@ private:
     std::function<Services&()> services_;
     std::int64_t now_ = 0;
     bool ended_ = false;
+    int status_ = 0;
     int eventRuns_ = 0;
     std::vector<std::int32_t> pauses_;
     std::deque<std::function<void()>> posted_;

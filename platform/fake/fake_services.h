@@ -75,11 +75,15 @@ public:
         bool operator==(const Notice&) const = default;
     };
     void show(const std::string& title, const std::string& text, Icon icon) override;
+    void writeErrorLine(const std::string& line) override { errorLines_.push_back(line); }
     const std::vector<Notice>& shown() const { return shown_; }
+    // The lines written to the error output, in order.
+    const std::vector<std::string>& errorLines() const { return errorLines_; }
     std::function<void(const Notice&)> whileOpen;
 
 private:
     std::vector<Notice> shown_;
+    std::vector<std::string> errorLines_;
 };
 
 // A display with a dots-per-inch setting, a list of modes and a version record, which

@@ -34,11 +34,12 @@ void QtEventLoop::runPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtEventLoop::endProgram()
+void QtEventLoop::endProgram(int status)
 {
-    // At once: no handler, no destructor of a window runs after this.
+    // At once: no handler, no destructor of a window runs after this, and no hook on the
+    // process's exit either (see LostDisplay).
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 void QtNotices::show(const std::string& title, const std::string& body, Icon icon)
@@ -53,6 +54,12 @@ void QtNotices::show(const std::string& title, const std::string& body, Icon ico
                                                                  : QMessageBox::NoIcon;
     QMessageBox box(boxIcon, text(title), shown, QMessageBox::Ok);
     box.exec();
+}
+
+void QtNotices::writeErrorLine(const std::string& line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
 }
 
 Bytes QtResources::load(const std::string& type, const std::string& name)

@@ -14,7 +14,7 @@ public:
     explicit QtEventLoop(Repaints& repaints) : repaints_(repaints) {}
     void pause(std::int32_t ms) override;
     void runPendingEvents() override;
-    [[noreturn]] void endProgram() override;
+    [[noreturn]] void endProgram(int status) override;
 
 private:
     Repaints& repaints_;
@@ -23,6 +23,7 @@ private:
 class QtNotices : public Notices {
 public:
     void show(const std::string& title, const std::string& text, Icon icon) override;
+    void writeErrorLine(const std::string& line) override;
 };
 
 // Resources carried in the program: sounds as ":/WAVE/RESOURCE_ID_101" and so on.

@@ -3,6 +3,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+
 namespace platform::qt {
 namespace {
 
@@ -14,11 +17,26 @@ struct FreeConfiguration {
 };
 using Configuration = std::unique_ptr<XRRScreenConfiguration, FreeConfiguration>;
 
+// Whether the server is still at the other end of the connection. Xlib answers a
+// request over a connection the server has closed by ending the process (the I/O error
+// handler that Qt installs ends in exit), and the program asks for its display mode back
+// even when its own display has been lost. A closed connection reads as its end at
+// once, without a request; bytes waiting (an event the server sends every client) mean
+// the server is there.
+bool serverStillThere(::Display* display)
+{
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    if (::poll(&connection, 1, 0) != 1)
+        return true;
+    char next = 0;
+    return ::recv(connection.fd, &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 // Asks the server afresh each time, so that a size changed by someone else since the
 // last request is seen.
 Configuration readConfiguration(::Display* display)
 {
-    if (display == nullptr)
+    if (display == nullptr || !serverStillThere(display))
         return nullptr;
     return Configuration(XRRGetScreenInfo(display, DefaultRootWindow(display)));
 }

@@ -31,6 +31,7 @@ TEST_P(Leaving, StopsTheSoundSavesThePlayerAsksForTheDisplayBackAndEnds)
     leave();
 
     EXPECT_TRUE(fake.events.ended());
+    EXPECT_EQ(fake.events.status(), platform::EventLoop::OrdinaryEnd);
     EXPECT_EQ(fake.sound.events().size(), 1u);
     EXPECT_EQ(fake.sound.events()[0].sound, "") << "a stop";
     // The speed of 0 was made 1 at start-up, and that is what is saved.
@@ -41,7 +42,9 @@ TEST_P(Leaving, StopsTheSoundSavesThePlayerAsksForTheDisplayBackAndEnds)
     EXPECT_EQ(fake.display.changes[1].pelsHeight, 0u);
 }
 
-TEST_P(Leaving, AFailedSaveEndsTheProgramWithoutAskingForTheDisplayBack)
+// A failed save is a run-time error: its message in the box and on the error output,
+// the display's own mode asked back all the same, and a failed status.
+TEST_P(Leaving, AFailedSaveEndsInErrorWithTheDisplayAskedBack)
 {
     ASSERT_TRUE(start());
     // A folder put in the player file's place while the game ran.
@@ -51,9 +54,14 @@ TEST_P(Leaving, AFailedSaveEndsTheProgramWithoutAskingForTheDisplayBack)
     leave();
 
     EXPECT_TRUE(fake.events.ended());
+    EXPECT_EQ(fake.events.status(), platform::EventLoop::FailedEnd);
     ASSERT_EQ(fake.notices.shown().size(), 1u);
     EXPECT_EQ(fake.notices.shown()[0].text, "Run-time error '75':\r\rPath/File access error");
-    EXPECT_EQ(fake.display.changes.size(), 1u) << "only start-up's request";
+    EXPECT_EQ(fake.notices.errorLines(),
+              std::vector<std::string>{"zarno: zarno1.dat: Run-time error '75': Path/File access error"});
+    ASSERT_EQ(fake.display.changes.size(), 2u) << "start-up's request and the error end's";
+    EXPECT_EQ(fake.display.changes[1].pelsWidth, 0u);
+    EXPECT_EQ(fake.display.changes[1].pelsHeight, 0u);
     EXPECT_TRUE(std::filesystem::is_directory(fake.file("zarno1.dat")));
 }
 

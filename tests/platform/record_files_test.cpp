@@ -133,6 +133,22 @@ TEST_F(RecordFilesTest, ADirectoryInTheFilesPlaceIsAPathFileAccessError)
     EXPECT_TRUE(fs::is_directory(folder.path() / "zarno1.dat"));
 }
 
+// Whoever reads the error learns which file it concerns, by the name it was asked by.
+TEST_F(RecordFilesTest, AFailureNamesTheFile)
+{
+    fs::create_directory(folder.path() / "zarno1.dat");
+    for (const auto& operation : std::initializer_list<std::function<void()>>{
+             [this] { files.read("zarno1.dat", 40, 1); }, [this] { files.write("zarno1.dat", Bytes(40, 1), 1); }}) {
+        try {
+            operation();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.fileName(), "zarno1.dat");
+            EXPECT_EQ(error.line("zarno"), "zarno: zarno1.dat: Run-time error '75': Path/File access error");
+        }
+    }
+}
+
 // What the player may not write is refused when the file is opened, for a read as for a
 // write, and the file keeps its bytes and its protection.
 TEST_F(RecordFilesTest, AFileThePlayerMayNotWriteIsPermissionDenied)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// One running program's claim on a folder: an advisory lock (flock) on the folder
+// itself, so that no file is made for it and a folder the player may not write works
+// as well. The kernel drops the lock with the process, however it ends (kill -9
+// included). The descriptor is closed on exec, so that a program started from this
+// one does not hold the lock on after this one has ended.
+class FolderLock {
+public:
+    explicit FolderLock(std::filesystem::path folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Takes the folder's lock, or keeps it when taken already, and answers true; false
+    // when another holds it. A folder that cannot be opened or locked at all (one that
+    // may not be read, a file system without locks) answers true: there is nothing to
+    // hold, and the program goes on as it would without a lock.
+    bool claim();
+
+private:
+    std::filesystem::path folder_;
+    int fd_ = -1;
+};
+
+} // namespace platform
