@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(StopOrDisplayLost, DuringAnErrorsEnd, testing::Bool(),
                          });
 
 // With the display gone the player is saved all the same and the display's own mode
-// asked back; nothing is shown, and the end says that something went wrong.
+// asked back; nothing is shown or played, and the end says that something went wrong.
 TEST_F(Ends, ALostDisplaySavesThePlayerAndEndsWithAFailedStatus)
 {
     ASSERT_TRUE(startPlayer());
@@ -183,8 +183,7 @@ TEST_F(Ends, ALostDisplaySavesThePlayerAndEndsWithAFailedStatus)
     EXPECT_EQ(saved(), working());
     EXPECT_EQ(saved().bank, 499);
     EXPECT_TRUE(balances(saved()));
-    ASSERT_EQ(fake.sound.events().size(), 1u);
-    EXPECT_EQ(fake.sound.events()[0].sound, "") << "a stop";
+    EXPECT_TRUE(fake.sound.events().empty()) << "the process's end silences it";
     EXPECT_TRUE(displayAskedBack());
     EXPECT_TRUE(fake.notices.shown().empty());
 }

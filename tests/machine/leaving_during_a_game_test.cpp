@@ -80,7 +80,7 @@ void leave(platform::fake::FakePlatform& fake, machine::zarno& window, Way way)
         EXPECT_EQ(touched, 0) << "changes to the controls";
         EXPECT_EQ(fake.sound.events().size(), sounds);
         EXPECT_EQ(fake.notices.shown().size(), notices);
-        fake.events.endProgram();
+        fake.events.endProgram(platform::EventLoop::FailedEnd);
     }
     }
 }
