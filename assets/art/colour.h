@@ -8,7 +8,7 @@ namespace art {
 struct Rgb {
     double r = 0.0, g = 0.0, b = 0.0;
 
-    friend Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+    friend Rgb operator+(Rgb x, Rgb y) { return {x.r + y.r, x.g + y.g, x.b + y.b}; }
     friend Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
 };
 

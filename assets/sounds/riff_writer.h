@@ -31,7 +31,9 @@ inline void putId(Bytes& out, const std::string& id) {
     if (id.size() != 4) {
         throw std::invalid_argument("a chunk id has four characters: " + id);
     }
-    out.insert(out.end(), id.begin(), id.end());
+    for (const char c : id) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
 }
 
 // A chunk's header, its body and, for an odd body, the pad byte RIFF asks for.

@@ -360,7 +360,10 @@ private:
 
 QString widgetName(const Control& control)
 {
-    return QString::fromStdString(control.name() + (control.index() ? "(" + std::to_string(control.index()) + ")" : ""));
+    QString name = QString::fromStdString(control.name());
+    if (control.index())
+        name += QStringLiteral("(%1)").arg(control.index());
+    return name;
 }
 
 void bindControl(Control& control, QWidget* parent, Binding binding, std::vector<std::unique_ptr<ControlView>>& views)

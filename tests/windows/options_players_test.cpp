@@ -7,6 +7,7 @@ namespace {
 using machine::encodePlayerRecord;
 using machine::playerrec;
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 std::string blanks(int n)
 {
@@ -85,9 +86,12 @@ TEST_F(OptionsTest, OpeningReadsAllSixSlotsAndShowsTheCurrentPlayersStatistics)
 
 TEST_F(OptionsTest, TheReturnAndWinningOrLosingFromTheEdgeCases)
 {
+    // The expected figures are literals: with std::string members after the record, GCC 12
+    // at -O3 warns, wrongly, that the record's name may be used uninitialized.
     const struct {
         playerrec record;
-        std::string returned, winlose;
+        const char* returned;
+        const char* winlose;
     } cases[] = {
         {{"A", 1, 500, 875, 1000, 625, 1, 0}, "87", "-125"},
         {{"B", 1, 1499, 1999, 1000, 500, 1, 0}, "199", "999"},
@@ -96,8 +100,8 @@ TEST_F(OptionsTest, TheReturnAndWinningOrLosingFromTheEdgeCases)
     for (const auto& c : cases) {
         StartedWith m(c.record);
         ASSERT_TRUE(m.fake.choose(m.main->mnuplayer));
-        EXPECT_EQ(m.options().lblreturned.caption(), "Returned To Player     % " + c.returned) << c.record.name;
-        EXPECT_EQ(m.options().lblwinlose.caption(), "Winning/Losing           " + c.winlose) << c.record.name;
+        EXPECT_EQ(m.options().lblreturned.caption(), "Returned To Player     % "s + c.returned) << c.record.name;
+        EXPECT_EQ(m.options().lblwinlose.caption(), "Winning/Losing           "s + c.winlose) << c.record.name;
         ASSERT_TRUE(m.fake.close(m.options()));
         EXPECT_EQ(m.fileBytes("zarno1.dat"), encodePlayerRecord(c.record));
         expectBooksBalance(c.record);
