@@ -2,6 +2,7 @@
 #include "machine/player_files.h"
 #include "machine/zarno.h"
 #include "reels/paylines.h"
+#include "reels/reel_speeds.h"
 
 #include <cmath>
 #include <string>
@@ -54,7 +55,7 @@ void zarno::Form_Load()
     svc.windows.setMousePointer(platform::Windows::MousePointer::Default);
     linesplayed = 1;
     if (wv.speed == 0)
-        wv.speed = 1;
+        wv.speed = reels::FastestSpeed;
     l(1).setBackColor(reels::paylinecolour(1));
     playsound(104);
     nudgeHighlightCells();

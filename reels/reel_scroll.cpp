@@ -1,4 +1,5 @@
 #include "machine/zarno.h"
+#include "reels/reel_speeds.h"
 #include "reels/tempo.h"
 
 // The reel scroll: all five strips run down together; reel 1 reaches its stop first,
@@ -17,24 +18,12 @@ constexpr platform::Twips SettleMove = 60;
 constexpr platform::Twips LastSettleMove = 50;
 constexpr platform::Twips RunUp = 4050; // three cells before the stop
 
-// Twips per tick by reel speed; a speed the machine does not know runs as the fastest.
-platform::Twips reelstep(std::int16_t speed)
-{
-    switch (speed) {
-    case 2: return 350;
-    case 4: return 300;
-    case 8: return 250;
-    case 10: return 200;
-    default: return 400;
-    }
-}
-
 } // namespace
 
 void zarno::reelScroll()
 {
     const std::int16_t speed = wv.speed;
-    const platform::Twips step = reelstep(speed);
+    const platform::Twips step = reels::reelstep(speed);
     const auto top = [this](int reel) { return reeltop[static_cast<std::size_t>(reel)]; };
     // A running strip's Top is p - 45; the reel reaching its stop runs 1200 lower.
     const auto runFrom = [this](int firstReel, platform::Twips p) {

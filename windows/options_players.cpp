@@ -1,6 +1,7 @@
 #include "machine/player_files.h"
 #include "machine/player_record.h"
 #include "machine/zarno.h"
+#include "reels/reel_speeds.h"
 #include "windows/frmzarnooptions.h"
 #include "windows/statistics_texts.h"
 
@@ -58,10 +59,9 @@ void frmzarnooptions::selectSettings()
         wincounter(2).setCaption("Wincounter OFF");
         wincounter(2).setValue(true);
     }
-    constexpr std::int16_t codes[5] = {1, 2, 4, 8, 10};
-    for (int k = 0; k <= 4; ++k)
-        if (wv.speed == codes[k])
-            setspeed(k).setValue(true);
+    for (std::size_t k = 0; k < reels::ReelSpeeds.size(); ++k)
+        if (wv.speed == reels::ReelSpeeds[k].code)
+            setspeed(static_cast<int>(k)).setValue(true);
 }
 
 void frmzarnooptions::Form_Activate()
@@ -103,7 +103,7 @@ void frmzarnooptions::machine_Click(int Index)
     try {
         slotSwitch(Index);
     } catch (const platform::RuntimeError&) {
-        wv.speed = 1;
+        wv.speed = reels::FastestSpeed;
     }
 }
 
