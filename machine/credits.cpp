@@ -1,4 +1,5 @@
 #include "gamble/credit_room.h"
+#include "machine/bet_buttons.h"
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/paylines.h"
@@ -19,7 +20,6 @@ constexpr std::int32_t CoinCredits = 20;
 constexpr std::int32_t QuickCredits = 5000;
 constexpr std::int32_t QuickCreditLimit = 50000;
 constexpr std::int16_t LinesOfPlayButton[5] = {1, 5, 10, 15, 20};
-constexpr std::int16_t BetOfButton[6] = {1, 2, 3, 5, 10, 20};
 
 } // namespace
 

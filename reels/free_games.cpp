@@ -1,3 +1,4 @@
+#include "machine/bet_buttons.h"
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/tempo.h"
@@ -78,10 +79,8 @@ void zarno::Timerrespin_Timer()
     svc.events.runPendingEvents();
     if (!Timerrespin.enabled())
         return;
-    constexpr std::pair<std::int16_t, int> buttonOfBet[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 5}, {20, 6}};
-    for (const auto& [bet, button] : buttonOfBet)
-        if (bet == betperline)
-            play(button).setValue(true);
+    if (const int button = buttonOfBet(betperline))
+        play(button).setValue(true);
 }
 
 // TAKE WIN skips the count and the wait: the next free game starts after a second. The
