@@ -1,5 +1,6 @@
 #include "gamble/ball_places.h"
 #include "machine/zarno.h"
+#include "reels/paylines.h"
 
 #include <string>
 
@@ -69,10 +70,9 @@ void zarno::layOut()
     spinsleft.setAlignment(Alignment::Centre);
     spinsleft.setAutoSize(true);
 
-    // Reel windows; inside each, the three highlight cells cover the strip. Cells are
-    // numbered down reels 1, 3 and 5 and up reels 2 and 4.
+    // Reel windows; inside each, the three highlight cells cover the strip, each the
+    // flasher of its cell number.
     constexpr Twips reelLefts[5] = {880, 2500, 4130, 5740, 7360};
-    constexpr int cellOfRow[5][3] = {{1, 2, 3}, {6, 5, 4}, {7, 8, 9}, {12, 11, 10}, {13, 14, 15}};
     constexpr Twips rowTops[3] = {-10, 1340, 2690};
     for (int reel = 1; reel <= 5; ++reel) {
         PictureBox& window = reelWindow(reel);
@@ -80,7 +80,7 @@ void zarno::layOut()
         window.setBorder(false);
         window.setBackColor(0x000000);
         for (int row = 0; row < 3; ++row) {
-            PictureBox& cell = flasher(cellOfRow[reel - 1][row]);
+            PictureBox& cell = flasher(reels::cellNumber(reel, static_cast<reels::Row>(row)));
             cell.move(0, rowTops[row], 1350, 1350);
             cell.setBorder(false);
             cell.setVisible(false);
