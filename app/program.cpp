@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "machine/zarno.h"
+#include "platform/program_name.h"
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
@@ -14,8 +15,8 @@ int runProgram(int argc, char* argv[], platform::RandomSource& random)
 {
     // Without a display Qt would abort; say what is missing instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
-        std::fputs("zarno needs a graphical display: set DISPLAY (for example run it under Xvfb, see README.md).\n",
-                   stderr);
+        std::fprintf(stderr, "%s needs a graphical display: set DISPLAY (for example run it under Xvfb, see README.md).\n",
+                     platform::ProgramName);
         return 1;
     }
     QApplication application(argc, argv);

@@ -72,7 +72,7 @@ void zarno::mnuquickcredit_Click()
         wv.totalinvested = add(wv.totalinvested, QuickCredits);
         refreshCredit();
     } else {
-        svc.notices.show("ZARNO VORI",
+        svc.notices.show(NoticeTitle,
                          "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)",
                          platform::Notices::Icon::Information);
     }

@@ -22,7 +22,6 @@ std::string noticeText(std::initializer_list<const char*> lines)
 }
 
 const char* const LargeFontsTitle = "               LARGE FONTS BEING USED !!!";
-const char* const MachineTitle = "ZARNO VORI";
 
 // A 32-bit whole number from a single, rounded half to even as the runtime converts.
 std::uint32_t wholePixels(float value)
@@ -75,7 +74,7 @@ void zarno::nudgeHighlightCells()
     for (int cell = 1; cell <= 15; ++cell)
         flasher(cell).setTop(flasher(cell).top() + nudge);
     if (!known)
-        svc.notices.show(MachineTitle,
+        svc.notices.show(NoticeTitle,
                          noticeText({"Have tried to identify your O/S without success.",
                                      "So there may be a problem with the way ", "You graphics are behaving !!"}),
                          platform::Notices::Icon::Information);

@@ -1,3 +1,4 @@
+#include "platform/program_name.h"
 #include "platform/runtime_error.h"
 #include "platform/services.h"
 
@@ -6,14 +7,11 @@
 
 namespace platform {
 
-// The title of the runtime's own message boxes: the program's name.
-constexpr const char* ProgramTitle = "zarno";
-
 namespace {
 
 void endWith(Services& services, const RuntimeError& error)
 {
-    services.notices.show(ProgramTitle, error.notice(), Notices::Icon::Critical);
+    services.notices.show(ProgramName, error.notice(), Notices::Icon::Critical);
     services.events.endProgram();
 }
 

@@ -12,6 +12,8 @@ const Font FrameFont{"Comic Sans MS", 9.75, true};
 const Font Comic{"Comic Sans MS", 8.25, false};
 const Font SansSerif{"MS Sans Serif", 8.25, false};
 const Font SansSerifBold{"MS Sans Serif", 8.25, true};
+// The window's caption, which its main frame repeats.
+constexpr const char* Title = "Zarno Options";
 constexpr Colour Yellow = 0x00FFFF;
 constexpr Colour Red = 0x0000FF;
 constexpr Colour DarkBlue = 0xC00000;
@@ -41,14 +43,14 @@ void boxed(Control& container, Label& label, Twips left, Twips top, Twips width,
 
 void frmzarnooptions::layOut()
 {
-    setCaption("Zarno Options");
+    setCaption(Title);
     setBorder(Border::Sizable);
     setMinMaxButtons(false);
     setIcon(Picture{"icon"});
     setClientSize(9285, 4530);
 
     Framemain.move(0, 120, 9255, 4335);
-    Framemain.setCaption("Zarno Options");
+    Framemain.setCaption(Title);
     Framemain.setForeColor(Yellow);
     Framemain.setFont(FrameFont);
     addBehind(Framemain);

@@ -32,7 +32,7 @@ std::size_t characters(const std::string& text)
 
 void frmzarnooptions::notice(const std::string& text)
 {
-    svc.notices.show("VORI ZARNO", text, platform::Notices::Icon::Information);
+    svc.notices.show(NoticeTitle, text, platform::Notices::Icon::Information);
 }
 
 void frmzarnooptions::showStatistics()
