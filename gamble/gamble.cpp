@@ -44,8 +44,8 @@ void zarno::doublebutton_Click()
     betblack.setEnabled(mayDouble);
     cancelbet.setEnabled(true);
     pandouble.setVisible(true);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(false);
+    for (platform::Command3D& button : play)
+        button.setEnabled(false);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(false);
 
@@ -123,8 +123,8 @@ void zarno::runBall(const gamble::BetColour& colour, platform::Command3D& presse
     LABWIN.setCaption(colour.lossCaption);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(true);
+    for (platform::Command3D& button : play)
+        button.setEnabled(true);
     COINSIN.setEnabled(true);
 }
 
@@ -141,8 +141,8 @@ void zarno::cancelbet_Click()
     LABWIN.setCaption(std::to_string(atrisk));
     mnuplayer.setEnabled(true);
     mnuptble.setEnabled(true);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(true);
+    for (platform::Command3D& button : play)
+        button.setEnabled(true);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
 }

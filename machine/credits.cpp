@@ -36,16 +36,16 @@ void zarno::refreshCredit()
 void zarno::lockButtons()
 {
     COINSIN.setEnabled(false);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(false);
+    for (platform::Command3D& button : play)
+        button.setEnabled(false);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(false);
 }
 
 void zarno::unlockButtons()
 {
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(true);
+    for (platform::Command3D& button : play)
+        button.setEnabled(true);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
     COINSIN.setEnabled(true);

@@ -109,8 +109,7 @@ void zarno::layOut()
     }
 
     // The payline segments lie below the visible area until a win is shown.
-    for (int n = 1; n <= 6; ++n) {
-        Line& segment = Lineflash(n);
+    for (Line& segment : Lineflash) {
         segment.setEnds(0, 7200, 1350, 7200);
         segment.setBorderWidth(6);
         segment.setVisible(false);
@@ -184,8 +183,8 @@ void zarno::layOut()
     addBehind(COINSIN);
     addBehind(takewin);
     addBehind(spinsleft);
-    for (int n = 1; n <= 6; ++n)
-        addBehind(Lineflash(n));
+    for (Line& segment : Lineflash)
+        addBehind(segment);
     addBehind(LABLAST);
     addBehind(LABWIN);
     addBehind(PANELBANK);

@@ -22,8 +22,8 @@ constexpr int FeatureSound = 102;
 
 void zarno::showGameButtons(bool shown)
 {
-    for (int i = 1; i <= 6; ++i)
-        play(i).setVisible(shown);
+    for (platform::Command3D& button : play)
+        button.setVisible(shown);
     for (int i = 1; i <= 5; ++i)
         payline(i).setVisible(shown);
     COINSIN.setVisible(shown);

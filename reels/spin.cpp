@@ -71,8 +71,8 @@ void zarno::spinStartReset()
         l(flashphase).setBackColor(platform::SystemWindowBackground);
         l(flashphase).setVisible(true);
     }
-    for (int n = 1; n <= 6; ++n)
-        Lineflash(n).setVisible(false);
+    for (platform::Line& segment : Lineflash)
+        segment.setVisible(false);
     svc.events.runPendingEvents();
     for (int cell = 1; cell <= 15; ++cell) {
         flasher(cell).setVisible(false);

@@ -13,6 +13,9 @@ using ::machine::LoadPlayer;
 using ::machine::PlayerFiles;
 using ::machine::SavePlayer;
 
+// One player file for each slot button.
+static_assert(std::size(PlayerFiles) == decltype(frmzarnooptions::machine)::size());
+
 namespace {
 
 constexpr platform::Colour Red = 0x0000FF;
@@ -69,14 +72,14 @@ void frmzarnooptions::Form_Activate()
     main_.stopsound();
     SavePlayer(svc.files, wv);
     wv.savedplayerfile = wv.playerfile;
-    for (int i = 1; i <= 6; ++i) {
-        wv.playerfile = PlayerFiles[i - 1];
+    for (platform::Option3D& slot : machine) {
+        wv.playerfile = PlayerFiles[slot.index() - 1];
         LoadPlayer(svc.files, wv);
         if (wv.playername.empty()) {
-            machine(i).setCaption("No User Yet  ");
+            slot.setCaption("No User Yet  ");
         } else {
-            machine(i).setForeColor(Red);
-            machine(i).setCaption(capitals(wv.playername));
+            slot.setForeColor(Red);
+            slot.setCaption(capitals(wv.playername));
         }
     }
     wv.playerfile = wv.savedplayerfile;
@@ -140,9 +143,9 @@ void frmzarnooptions::slotSwitch(int Index)
 
 int frmzarnooptions::currentSlot() const
 {
-    for (int i = 1; i <= 6; ++i)
-        if (wv.playerfile == PlayerFiles[i - 1])
-            return i;
+    for (const platform::Option3D& slot : machine)
+        if (wv.playerfile == PlayerFiles[slot.index() - 1])
+            return slot.index();
     return 0;
 }
 
