@@ -1,6 +1,8 @@
 #include "gamble/ball_places.h"
 #include "machine/zarno.h"
+#include "presentation/tempo.h"
 #include "reels/paylines.h"
+#include "reels/tempo.h"
 
 #include <string>
 
@@ -190,11 +192,11 @@ void zarno::layOut()
     addBehind(PANELBANK);
     addBehind(picscreen);
 
-    Timer1.setInterval(50);
-    Timer2.setInterval(50);
-    Timer4.setInterval(100);
-    Timerwincounter.setInterval(1);
-    Timerrespin.setInterval(1000);
+    Timer1.setInterval(presentation::tempo::WinningLinesTimer);
+    Timer2.setInterval(presentation::tempo::GlobeTimer);
+    Timer4.setInterval(presentation::tempo::PlanetTimer);
+    Timerwincounter.setInterval(presentation::tempo::CountUpTimer);
+    Timerrespin.setInterval(reels::tempo::NextFreeGameTimer);
     for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timerwincounter, &Timerrespin})
         addTimer(*timer);
 
