@@ -43,6 +43,7 @@ void zarno::doublebutton_Click()
     betred.setEnabled(mayDouble);
     betblack.setEnabled(mayDouble);
     cancelbet.setEnabled(true);
+    // As the game's rules ask, the ball the last gamble left shows until RED or BLACK is pressed.
     pandouble.setVisible(true);
     for (platform::Command3D& button : play)
         button.setEnabled(false);
@@ -145,6 +146,7 @@ void zarno::cancelbet_Click()
         button.setEnabled(true);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
+    // As the game's rules ask, COINS stays disabled until the next game has run or been refused.
 }
 
 } // namespace machine

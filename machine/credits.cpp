@@ -98,8 +98,8 @@ void zarno::payline_Click(int Index)
         l(n).setBackColor(0xFFFFFF);
         l(n).setVisible(true);
     }
-    // The blink phase counts the cells here and is left at 16: the winning-line
-    // presentation's next tick is a phase-0 tick.
+    // As the game's rules ask, the blink phase counts the cells here and is left at 16: the
+    // winning-line presentation's next tick is a phase-0 tick.
     for (flashphase = 1; flashphase <= 15; ++flashphase)
         flasher(flashphase).setVisible(false);
 }
@@ -112,6 +112,7 @@ void zarno::play_Click(int Index)
         return;
     }
     stopsound();
+    // As the game's rules ask, a refused press too restarts a running count-up from zero.
     if (freespins == 0)
         counted = 0;
     lockButtons();

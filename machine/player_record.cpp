@@ -168,6 +168,7 @@ std::string takeName(RecordReader& reader)
 
 // The reel scroll pauses for a time that grows with the speed code, so a damaged code
 // could stall every step for many seconds; 0 (never set) is left for the callers.
+// As the game's rules ask, any other speed outside the set reads as the fastest.
 std::int16_t knownSpeed(std::int16_t stored)
 {
     return stored == 0 || reels::reelSpeedOf(stored) ? stored : reels::FastestSpeed;

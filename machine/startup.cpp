@@ -49,6 +49,7 @@ void zarno::Form_Load()
     sounds.load(svc.resources);
     wv.playerfile = PlayerFiles[0];
     LoadPlayer(svc.files, wv);
+    // As the game's rules ask, the name as stored, not in capitals as the options window shows it.
     setCaption("Current Player       " + wv.playername);
     PANELBANK.setCaption(std::to_string(wv.bank));
     svc.windows.setMousePointer(platform::Windows::MousePointer::Default);

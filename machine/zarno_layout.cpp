@@ -105,6 +105,7 @@ void zarno::layOut()
         panel.setCaption(std::to_string(n));
         panel.setForeColor(0x000000);
         panel.setBackColor(White);
+        // As the game's rules ask, seven panels' numbers are a tenth of a point smaller.
         const bool smaller = n == 1 || n == 3 || n == 5 || n == 6 || n == 7 || n == 9 || n == 10;
         panel.setFont(Font{"Comic Sans MS", smaller ? 14.15 : 14.25, true});
         panel.setAlignment(Alignment::Centre);
@@ -120,6 +121,7 @@ void zarno::layOut()
     constexpr Twips buttonLefts[5] = {100, 1420, 2740, 4060, 5380};
     for (int i = 1; i <= 5; ++i)
         pictureButton(payline(i), buttonLefts[i - 1], 5400, 1310, 600, "button_payline" + std::to_string(i));
+    // As the game's rules ask, BET 1 is 5 twips narrower than its neighbours.
     for (int i = 1; i <= 5; ++i)
         pictureButton(play(i), buttonLefts[i - 1], 6000, i == 1 ? 1305 : 1310, 600, "button_play" + std::to_string(i));
     pictureButton(play(6), 6705, 6000, 1350, 600, "button_play6");

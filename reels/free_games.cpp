@@ -36,6 +36,7 @@ void zarno::featureTrigger()
     showGameButtons(false);
     playsound(FeatureSound);
     svc.events.pause(reels::tempo::FeatureAnnounced);
+    // As the game's rules ask, TAKE WIN shows as enabled or disabled as the count-ups left it.
     takewin.setVisible(true);
     svc.events.runPendingEvents();
 }

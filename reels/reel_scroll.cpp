@@ -43,10 +43,12 @@ void zarno::reelScroll()
     for (int reel = 2; reel <= 5; ++reel) {
         const int settling = reel - 1;
         for (int pass = 0; pass < 2; ++pass) {
+            // As the game's rules ask, each pass sounds the settling reel's scatter, reel 4's only with two or more.
             const bool scatterSounds = scores.scatterpos[static_cast<std::size_t>(settling)] > 0
                 && (settling != 4 || scores.scattercount >= 2);
             if (scatterSounds)
                 playsound(FirstScatterStopSound + settling - 1);
+            // As the game's rules ask, each pass starts the running reels again: they jump back.
             for (platform::Twips p = top(reel) - RunUp; p <= top(reel); p += step) {
                 if (d < Overshoot) {
                     d += SettleMove;

@@ -27,8 +27,8 @@ constexpr const ReelSpeed* reelSpeedOf(std::int16_t code)
     return nullptr;
 }
 
-// A speed outside the set (a damaged record, or 0 from a slot that never stored one)
-// runs at the step of the fastest, so that the scroll still ends.
+// As the game's rules ask, a speed outside the set (a damaged record, or 0 from a slot that
+// never stored one) runs at the step of the fastest, so that the scroll still ends.
 constexpr platform::Twips reelstep(std::int16_t code)
 {
     const ReelSpeed* speed = reelSpeedOf(code);

@@ -43,7 +43,7 @@ void frmzarnooptions::btnokplayer_Click()
         main_.setEnabled(true);
         main_.show();
         hideHighlightCells(main_);
-        // After the save: the file keeps a speed of 0 until the next save.
+        // As the game's rules ask, this comes after the save: the file keeps 0 until the next save.
         if (wv.speed == 0)
             wv.speed = reels::FastestSpeed;
         setVisible(false);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr platform::Colour Red = 0x0000FF;
 constexpr const char* MainCaption = "Current Player       ";
+// As the game's rules ask, the blanks in the captions and notices below differ from place to place.
 
 // Characters, not bytes: the name box holds UTF-8.
 std::size_t characters(const std::string& text)
@@ -106,6 +107,7 @@ void frmzarnooptions::machine_Click(int Index)
     try {
         slotSwitch(Index);
     } catch (const platform::RuntimeError&) {
+        // As the game's rules ask, a failed switch leaves the reel speed at the fastest.
         wv.speed = reels::FastestSpeed;
     }
 }
@@ -134,6 +136,7 @@ void frmzarnooptions::slotSwitch(int Index)
         notice("No Information On     " + capitals(wv.playername) + "   Yet");
         lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
         showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
+        // As the game's rules ask, the speed and win-counter buttons stay as they were.
         return;
     }
     lblcurrentplayer.setCaption("Current Player   " + capitals(wv.playername));
@@ -178,6 +181,7 @@ void frmzarnooptions::player1_KeyPress(std::int16_t& KeyAscii)
         main_.setCaption(MainCaption + capitals(wv.playername));
         machine(n).setValue(true);
         machine(n).setCaption(capitals(wv.playername));
+        // As the game's rules ask, a player with games keeps the typed name in the box.
         if (wv.gamesplayed == 0) {
             showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
             player1.setText("");
