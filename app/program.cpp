@@ -2,6 +2,7 @@
 
 #include "machine/zarno.h"
 #include "platform/program_end.h"
+#include "platform/program_name.h"
 #include "platform/qt/lost_display.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/stop_signals.h"
@@ -17,8 +18,8 @@ int runProgram(int argc, char* argv[], platform::RandomSource& random)
 {
     // Without a display Qt would abort; say what is missing instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
-        std::fputs("zarno needs a graphical display: set DISPLAY (for example run it under Xvfb, see README.md).\n",
-                   stderr);
+        std::fprintf(stderr, "%s needs a graphical display: set DISPLAY (for example run it under Xvfb, see README.md).\n",
+                     platform::ProgramName);
         return 1;
     }
     QApplication application(argc, argv);

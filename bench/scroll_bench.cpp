@@ -4,6 +4,7 @@
 // (see scroll.sh); prints a table.
 #include "bench/machine_on_real_window.h"
 #include "platform/random_source.h"
+#include "reels/reel_speeds.h"
 
 #include <QApplication>
 
@@ -23,8 +24,9 @@ int main(int argc, char* argv[])
 
     constexpr int Games = 8;
     std::printf("%-6s %12s %12s %8s\n", "speed", "wall (ms)", "pauses (ms)", "ratio");
-    for (int speed : {1, 2, 4, 8, 10}) {
-        values.speed = static_cast<std::int16_t>(speed);
+    for (const reels::ReelSpeed& reelSpeed : reels::ReelSpeeds) {
+        const std::int16_t speed = reelSpeed.code;
+        values.speed = speed;
         std::vector<double> ratios;
         double wallSum = 0, pausedSum = 0;
         for (int game = 0; game < Games; ++game) {

@@ -30,6 +30,7 @@ struct BetColour {
 
 constexpr BetColour Red{10, tempo::RedFullLapStep, tempo::RedLastLapStep, {4, 8, 12, 16}, 110, tempo::RedLossWait,
                         "No Win"};
+// As the game's rules ask, a loss on BLACK shows " No Win" with a leading blank.
 constexpr BetColour Black{5, tempo::BlackFullLapStep, tempo::BlackLastLapStep, {2, 6, 10, 14}, 111,
                           tempo::BlackLossWait, " No Win"};
 

@@ -43,9 +43,10 @@ void zarno::doublebutton_Click()
     betred.setEnabled(mayDouble);
     betblack.setEnabled(mayDouble);
     cancelbet.setEnabled(true);
+    // As the game's rules ask, the ball the last gamble left shows until RED or BLACK is pressed.
     pandouble.setVisible(true);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(false);
+    for (platform::Command3D& button : play)
+        button.setEnabled(false);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(false);
 
@@ -122,8 +123,8 @@ void zarno::runBall(const gamble::BetColour& colour, platform::Command3D& presse
     LABWIN.setCaption(colour.lossCaption);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(true);
+    for (platform::Command3D& button : play)
+        button.setEnabled(true);
     COINSIN.setEnabled(true);
 }
 
@@ -140,10 +141,11 @@ void zarno::cancelbet_Click()
     LABWIN.setCaption(std::to_string(atrisk));
     mnuplayer.setEnabled(true);
     mnuptble.setEnabled(true);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(true);
+    for (platform::Command3D& button : play)
+        button.setEnabled(true);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
+    // As the game's rules ask, COINS stays disabled until the next game has run or been refused.
 }
 
 } // namespace machine

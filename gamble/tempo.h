@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
-// The tempo of the gamble, in ms: the ball slows down lap by lap and, on its last lap,
-// place by place; RED runs more laps at a quicker pace than BLACK.
+// The tempo of the gamble, in ms: the pauses of the ball's run and after a loss, which
+// the ball's run (gamble.cpp) takes from the colour pressed (bet_colours.h). The ball
+// slows down lap by lap and, on its last lap, place by place; RED runs more laps at a
+// quicker pace than BLACK.
 namespace gamble::tempo {
 
 // Each place of full lap n holds the ball n times this long.

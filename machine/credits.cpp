@@ -1,4 +1,5 @@
 #include "gamble/credit_room.h"
+#include "machine/bet_buttons.h"
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/paylines.h"
@@ -20,7 +21,6 @@ constexpr std::int32_t CoinCredits = 20;
 constexpr std::int32_t QuickCredits = 5000;
 constexpr std::int32_t QuickCreditLimit = 50000;
 constexpr std::int16_t LinesOfPlayButton[5] = {1, 5, 10, 15, 20};
-constexpr std::int16_t BetOfButton[6] = {1, 2, 3, 5, 10, 20};
 
 // Credit put in goes into the bank and into the total invested alike: both must hold it.
 bool roomForCredit(const WorkingValues& wv, std::int32_t credits)
@@ -32,7 +32,7 @@ bool roomForCredit(const WorkingValues& wv, std::int32_t credits)
 // Credit refused, at Quick Credit's limit or at the top of 32 bits: the bank stays.
 void showCreditLimit(platform::Notices& notices)
 {
-    notices.show("ZARNO VORI",
+    notices.show(zarno::NoticeTitle,
                  "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)",
                  platform::Notices::Icon::Information);
 }
@@ -52,16 +52,16 @@ void zarno::refreshCredit()
 void zarno::lockButtons()
 {
     COINSIN.setEnabled(false);
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(false);
+    for (platform::Command3D& button : play)
+        button.setEnabled(false);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(false);
 }
 
 void zarno::unlockButtons()
 {
-    for (int i = 1; i <= 6; ++i)
-        play(i).setEnabled(true);
+    for (platform::Command3D& button : play)
+        button.setEnabled(true);
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
     COINSIN.setEnabled(true);
@@ -117,8 +117,8 @@ void zarno::payline_Click(int Index)
         l(n).setBackColor(0xFFFFFF);
         l(n).setVisible(true);
     }
-    // The blink phase counts the cells here and is left at 16: the winning-line
-    // presentation's next tick is a phase-0 tick.
+    // As the game's rules ask, the blink phase counts the cells here and is left at 16: the
+    // winning-line presentation's next tick is a phase-0 tick.
     for (flashphase = 1; flashphase <= 15; ++flashphase)
         flasher(flashphase).setVisible(false);
 }
@@ -129,6 +129,7 @@ void zarno::play_Click(int Index)
     if (oneGameAtATime.holdPress(play(Index)))
         return;
     stopsound();
+    // As the game's rules ask, a refused press too restarts a running count-up from zero.
     if (freespins == 0)
         counted = 0;
     lockButtons();

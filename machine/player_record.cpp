@@ -1,6 +1,7 @@
 #include "machine/player_record.h"
 
 #include "platform/runtime_error.h"
+#include "reels/reel_speeds.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,6 @@ using platform::RuntimeError;
 
 constexpr std::int16_t EmptyNameTag = 0;
 constexpr std::int16_t TextNameTag = 8;
-constexpr std::int16_t FastestSpeed = 1;
 
 bool inRange(unsigned value, unsigned low, unsigned high)
 {
@@ -168,19 +168,10 @@ std::string takeName(RecordReader& reader)
 
 // The reel scroll pauses for a time that grows with the speed code, so a damaged code
 // could stall every step for many seconds; 0 (never set) is left for the callers.
+// As the game's rules ask, any other speed outside the set reads as the fastest.
 std::int16_t knownSpeed(std::int16_t stored)
 {
-    switch (stored) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 8:
-    case 10:
-        return stored;
-    default:
-        return FastestSpeed;
-    }
+    return stored == 0 || reels::reelSpeedOf(stored) ? stored : reels::FastestSpeed;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/paylines.h"
+#include "reels/reel_speeds.h"
 
 #include <cmath>
 #include <string>
@@ -25,7 +26,6 @@ std::string noticeText(std::initializer_list<const char*> lines)
 }
 
 const char* const LargeFontsTitle = "               LARGE FONTS BEING USED !!!";
-const char* const MachineTitle = "ZARNO VORI";
 
 // A 32-bit whole number from a single, rounded half to even as the runtime converts.
 std::uint32_t wholePixels(float value)
@@ -60,12 +60,13 @@ void zarno::Form_Load()
     sounds.load(svc.resources);
     wv.playerfile = PlayerFiles[0];
     LoadPlayer(svc.files, wv);
+    // As the game's rules ask, the name as stored, not in capitals as the options window shows it.
     setCaption("Current Player       " + wv.playername);
     PANELBANK.setCaption(std::to_string(wv.bank));
     svc.windows.setMousePointer(platform::Windows::MousePointer::Default);
     linesplayed = 1;
     if (wv.speed == 0)
-        wv.speed = 1;
+        wv.speed = reels::FastestSpeed;
     l(1).setBackColor(reels::paylinecolour(1));
     playsound(104);
     nudgeHighlightCells();
@@ -85,7 +86,7 @@ void zarno::nudgeHighlightCells()
     for (int cell = 1; cell <= 15; ++cell)
         flasher(cell).setTop(flasher(cell).top() + nudge);
     if (!known)
-        svc.notices.show(MachineTitle,
+        svc.notices.show(NoticeTitle,
                          noticeText({"Have tried to identify your O/S without success.",
                                      "So there may be a problem with the way ", "You graphics are behaving !!"}),
                          platform::Notices::Icon::Information);

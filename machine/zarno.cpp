@@ -34,8 +34,8 @@ void zarno::connectHandlers()
     COINSIN.onClick = [this] { COINSIN_Click(); };
     for (int i = 1; i <= 5; ++i)
         payline(i).onClick = [this, i] { payline_Click(i); };
-    for (int i = 1; i <= 6; ++i)
-        play(i).onClick = [this, i] { play_Click(i); };
+    for (platform::Command3D& button : play)
+        button.onClick = [this, i = button.index()] { play_Click(i); };
     takewin.onClick = [this] { takewin_Click(); };
     Timerrespin.onTimer = [this] { Timerrespin_Timer(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };

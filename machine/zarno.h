@@ -30,6 +30,10 @@ namespace machine {
 // the subsystems that own them.
 class zarno : public platform::Form {
 public:
+    // The title of the main window's notices but the large-fonts one. The options
+    // window's notices have the two words the other way round.
+    static constexpr const char* NoticeTitle = "ZARNO VORI";
+
     zarno(platform::Services& services, WorkingValues& values);
 
     // Start-up and exit.

@@ -1,5 +1,8 @@
 #include "gamble/ball_places.h"
 #include "machine/zarno.h"
+#include "presentation/tempo.h"
+#include "reels/paylines.h"
+#include "reels/tempo.h"
 
 #include <string>
 
@@ -69,10 +72,9 @@ void zarno::layOut()
     spinsleft.setAlignment(Alignment::Centre);
     spinsleft.setAutoSize(true);
 
-    // Reel windows; inside each, the three highlight cells cover the strip. Cells are
-    // numbered down reels 1, 3 and 5 and up reels 2 and 4.
+    // Reel windows; inside each, the three highlight cells cover the strip, each the
+    // flasher of its cell number.
     constexpr Twips reelLefts[5] = {880, 2500, 4130, 5740, 7360};
-    constexpr int cellOfRow[5][3] = {{1, 2, 3}, {6, 5, 4}, {7, 8, 9}, {12, 11, 10}, {13, 14, 15}};
     constexpr Twips rowTops[3] = {-10, 1340, 2690};
     for (int reel = 1; reel <= 5; ++reel) {
         PictureBox& window = reelWindow(reel);
@@ -80,7 +82,7 @@ void zarno::layOut()
         window.setBorder(false);
         window.setBackColor(0x000000);
         for (int row = 0; row < 3; ++row) {
-            PictureBox& cell = flasher(cellOfRow[reel - 1][row]);
+            PictureBox& cell = flasher(reels::cellNumber(reel, static_cast<reels::Row>(row)));
             cell.move(0, rowTops[row], 1350, 1350);
             cell.setBorder(false);
             cell.setVisible(false);
@@ -103,14 +105,14 @@ void zarno::layOut()
         panel.setCaption(std::to_string(n));
         panel.setForeColor(0x000000);
         panel.setBackColor(White);
+        // As the game's rules ask, seven panels' numbers are a tenth of a point smaller.
         const bool smaller = n == 1 || n == 3 || n == 5 || n == 6 || n == 7 || n == 9 || n == 10;
         panel.setFont(Font{"Comic Sans MS", smaller ? 14.15 : 14.25, true});
         panel.setAlignment(Alignment::Centre);
     }
 
     // The payline segments lie below the visible area until a win is shown.
-    for (int n = 1; n <= 6; ++n) {
-        Line& segment = Lineflash(n);
+    for (Line& segment : Lineflash) {
         segment.setEnds(0, 7200, 1350, 7200);
         segment.setBorderWidth(6);
         segment.setVisible(false);
@@ -119,6 +121,7 @@ void zarno::layOut()
     constexpr Twips buttonLefts[5] = {100, 1420, 2740, 4060, 5380};
     for (int i = 1; i <= 5; ++i)
         pictureButton(payline(i), buttonLefts[i - 1], 5400, 1310, 600, "button_payline" + std::to_string(i));
+    // As the game's rules ask, BET 1 is 5 twips narrower than its neighbours.
     for (int i = 1; i <= 5; ++i)
         pictureButton(play(i), buttonLefts[i - 1], 6000, i == 1 ? 1305 : 1310, 600, "button_play" + std::to_string(i));
     pictureButton(play(6), 6705, 6000, 1350, 600, "button_play6");
@@ -184,18 +187,18 @@ void zarno::layOut()
     addBehind(COINSIN);
     addBehind(takewin);
     addBehind(spinsleft);
-    for (int n = 1; n <= 6; ++n)
-        addBehind(Lineflash(n));
+    for (Line& segment : Lineflash)
+        addBehind(segment);
     addBehind(LABLAST);
     addBehind(LABWIN);
     addBehind(PANELBANK);
     addBehind(picscreen);
 
-    Timer1.setInterval(50);
-    Timer2.setInterval(50);
-    Timer4.setInterval(100);
-    Timerwincounter.setInterval(1);
-    Timerrespin.setInterval(1000);
+    Timer1.setInterval(presentation::tempo::WinningLinesTimer);
+    Timer2.setInterval(presentation::tempo::GlobeTimer);
+    Timer4.setInterval(presentation::tempo::PlanetTimer);
+    Timerwincounter.setInterval(presentation::tempo::CountUpTimer);
+    Timerrespin.setInterval(reels::tempo::NextFreeGameTimer);
     for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timerwincounter, &Timerrespin})
         addTimer(*timer);
 

@@ -22,7 +22,7 @@ void askDisplayBack(Display& display)
 // Everything of a run-time error's end that does not need the screen.
 void reportAndRestore(Services& services, const RuntimeError& error)
 {
-    services.notices.writeErrorLine(error.line(ProgramTitle));
+    services.notices.writeErrorLine(error.line(ProgramName));
     askDisplayBack(services.display);
 }
 
@@ -36,7 +36,7 @@ void endInError(Services& services, const RuntimeError& error)
         UnderWay() { endingInError = true; }
         ~UnderWay() { endingInError = false; }
     } underWay;
-    services.notices.show(ProgramTitle, error.notice(), Notices::Icon::Critical);
+    services.notices.show(ProgramName, error.notice(), Notices::Icon::Critical);
     services.events.endProgram(EventLoop::FailedEnd);
 }
 

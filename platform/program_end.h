@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/program_name.h"
 #include "platform/runtime_error.h"
 #include "platform/services.h"
 
@@ -7,9 +8,6 @@
 
 // The ways the program ends besides its own exit handlers, and what each leaves behind.
 namespace platform {
-
-// The title of the runtime's own message boxes and the name on its error lines.
-inline constexpr const char* ProgramTitle = "zarno";
 
 // A run-time error's end: its line on the error output, the display's own mode asked
 // back, its message box, and the end with a failed status. No player file is written:

@@ -1,4 +1,5 @@
 #include "machine/zarno.h"
+#include "reels/paylines.h"
 
 // The paying scatters turn as globes; the substitute recedes, bursts and is reborn.
 // Both draw in the highlight cells over the symbols; their frame counters carry over
@@ -10,9 +11,6 @@ namespace {
 constexpr std::int16_t GlobeFrames = 20;
 constexpr std::int16_t PlanetFrames = 28;
 
-// A cell belongs to a reel when it is one of that reel's three cells 3r-2..3r.
-bool cellOfReel(int cell, int reel) { return cell >= 3 * reel - 2 && cell <= 3 * reel; }
-
 } // namespace
 
 void zarno::Timer2_Timer()
@@ -21,7 +19,7 @@ void zarno::Timer2_Timer()
         scatterframe = 1;
     for (int reel = 1; reel <= 5; ++reel) {
         const std::int16_t cell = scores.scatterpos[static_cast<std::size_t>(reel)];
-        if (cellOfReel(cell, reel)) {
+        if (reels::isCellOfReel(cell, reel)) {
             flasher(cell).setPicture(ImageList1.listImage(scatterframe));
             flasher(cell).setVisible(true);
         }
@@ -34,7 +32,7 @@ void zarno::Timer4_Timer()
         subsframe = 1;
     for (int reel = 1; reel <= 5; ++reel) {
         const std::int16_t cell = scores.subspos[static_cast<std::size_t>(reel)];
-        if (cellOfReel(cell, reel))
+        if (reels::isCellOfReel(cell, reel))
             flasher(cell).setPicture(ImageList2.listImage(subsframe));
     }
 }

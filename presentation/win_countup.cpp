@@ -16,6 +16,7 @@ using platform::checked::sub;
 
 void zarno::Timerwincounter_Timer()
 {
+    // As the game's rules ask, every tick of a win enables TAKE WIN, hidden outside the free games.
     if (spinwin > 0)
         takewin.setEnabled(true);
     if (wv.wincounteron == 0)
@@ -40,6 +41,7 @@ void zarno::Timerwincounter_Timer()
     }
 
     bool longWait = false;
+    // As the game's rules ask, a win-counter setting other than 0 and 1 counts up, then waits long.
     if (wv.wincounteron != 1 && counted >= spinwin) {
         longWait = true;
     } else if (counted < spinwin) {

@@ -43,13 +43,13 @@ void zarno::Timer1_Timer()
         flashphase = 0;
 
     const int line = showline;
-    for (int n = 1; n <= 6; ++n) {
-        const presentation::Segment& s = presentation::segmentsOf(line)[static_cast<std::size_t>(n - 1)];
-        Lineflash(n).setEnds(s.x1, s.y1, s.x2, s.y2);
+    for (platform::Line& segment : Lineflash) {
+        const presentation::Segment& s = presentation::segmentsOf(line)[static_cast<std::size_t>(segment.index() - 1)];
+        segment.setEnds(s.x1, s.y1, s.x2, s.y2);
     }
-    for (int n = 1; n <= 6; ++n) {
-        Lineflash(n).setBorderColor(reels::paylinecolour(line));
-        Lineflash(n).setVisible(flashphase != 0);
+    for (platform::Line& segment : Lineflash) {
+        segment.setBorderColor(reels::paylinecolour(line));
+        segment.setVisible(flashphase != 0);
     }
     l(line).setVisible(flashphase != 1);
 

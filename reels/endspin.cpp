@@ -42,8 +42,8 @@ bool zarno::endspin()
             winline[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
             wincount[static_cast<std::size_t>(i)] = pay.run;
         }
-        // An earlier game's run on this payline counts too; the presentation then finds
-        // no payline won and stops at its first tick.
+        // As the game's rules ask, an earlier game's run on this payline counts too; the
+        // presentation then finds no payline won and stops at its first tick.
         if (wincount[static_cast<std::size_t>(i)] >= 2)
             Timer1.setEnabled(true);
     }
@@ -65,6 +65,7 @@ bool zarno::endspin()
     if (payoutControlVoids())
         return true;
 
+    // As the game's rules ask, the free games leave the CREDIT display alone until the feature ends.
     if (freespins < 1)
         refreshCredit();
     svc.events.runPendingEvents();

@@ -1,3 +1,4 @@
+#include "machine/bet_buttons.h"
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/tempo.h"
@@ -21,8 +22,8 @@ constexpr int FeatureSound = 102;
 
 void zarno::showGameButtons(bool shown)
 {
-    for (int i = 1; i <= 6; ++i)
-        play(i).setVisible(shown);
+    for (platform::Command3D& button : play)
+        button.setVisible(shown);
     for (int i = 1; i <= 5; ++i)
         payline(i).setVisible(shown);
     COINSIN.setVisible(shown);
@@ -35,6 +36,7 @@ void zarno::featureTrigger()
     showGameButtons(false);
     playsound(FeatureSound);
     svc.events.pause(reels::tempo::FeatureAnnounced);
+    // As the game's rules ask, TAKE WIN shows as enabled or disabled as the count-ups left it.
     takewin.setVisible(true);
     svc.events.runPendingEvents();
 }
@@ -83,10 +85,8 @@ void zarno::Timerrespin_Timer()
     svc.events.runPendingEvents();
     if (!Timerrespin.enabled())
         return;
-    constexpr std::pair<std::int16_t, int> buttonOfBet[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 5}, {20, 6}};
-    for (const auto& [bet, button] : buttonOfBet)
-        if (bet == betperline)
-            play(button).setValue(true);
+    if (const int button = buttonOfBet(betperline))
+        play(button).setValue(true);
 }
 
 // TAKE WIN skips the count and the wait: the next free game starts after a second. The

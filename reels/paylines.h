@@ -18,6 +18,15 @@ constexpr int cellNumber(int reel, Row row)
     return cells[reel - 1][static_cast<int>(row)];
 }
 
+// Whether a cell number is one of a reel's three cells.
+constexpr bool isCellOfReel(int cell, int reel)
+{
+    for (Row row : {Row::top, Row::middle, Row::bottom})
+        if (cellNumber(reel, row) == cell)
+            return true;
+    return false;
+}
+
 struct Payline {
     std::array<Row, 5> rows;          // the row it passes through on reels 1..5
     platform::Colour paylinecolour;   // its number panel's colour, and the colour it is drawn in

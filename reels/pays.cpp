@@ -11,6 +11,7 @@ using platform::checked::mul;
 LinePay payLine(const LineTables& tables, int line, std::int16_t betperline)
 {
     const auto i = static_cast<std::size_t>(line);
+    // As the game's rules ask, a substitute anywhere on the payline doubles, beyond the run too.
     const bool substituted = tables.subsline[i] > 0;
     LinePay pay;
     for (Symbol s : PayOrder) {

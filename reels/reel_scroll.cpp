@@ -1,4 +1,5 @@
 #include "machine/zarno.h"
+#include "reels/reel_speeds.h"
 #include "reels/tempo.h"
 
 // The reel scroll: all five strips run down together; reel 1 reaches its stop first,
@@ -17,24 +18,12 @@ constexpr platform::Twips SettleMove = 60;
 constexpr platform::Twips LastSettleMove = 50;
 constexpr platform::Twips RunUp = 4050; // three cells before the stop
 
-// Twips per tick by reel speed; a speed the machine does not know runs as the fastest.
-platform::Twips reelstep(std::int16_t speed)
-{
-    switch (speed) {
-    case 2: return 350;
-    case 4: return 300;
-    case 8: return 250;
-    case 10: return 200;
-    default: return 400;
-    }
-}
-
 } // namespace
 
 void zarno::reelScroll()
 {
     const std::int16_t speed = wv.speed;
-    const platform::Twips step = reelstep(speed);
+    const platform::Twips step = reels::reelstep(speed);
     const auto top = [this](int reel) { return reeltop[static_cast<std::size_t>(reel)]; };
     // A running strip's Top is p - 45; the reel reaching its stop runs 1200 lower.
     const auto runFrom = [this](int firstReel, platform::Twips p) {
@@ -54,10 +43,12 @@ void zarno::reelScroll()
     for (int reel = 2; reel <= 5; ++reel) {
         const int settling = reel - 1;
         for (int pass = 0; pass < 2; ++pass) {
+            // As the game's rules ask, each pass sounds the settling reel's scatter, reel 4's only with two or more.
             const bool scatterSounds = scores.scatterpos[static_cast<std::size_t>(settling)] > 0
                 && (settling != 4 || scores.scattercount >= 2);
             if (scatterSounds)
                 playsound(FirstScatterStopSound + settling - 1);
+            // As the game's rules ask, each pass starts the running reels again: they jump back.
             for (platform::Twips p = top(reel) - RunUp; p <= top(reel); p += step) {
                 if (d < Overshoot) {
                     d += SettleMove;

@@ -47,17 +47,19 @@ void zarno::spinStartReset()
     Timerrespin.setEnabled(false);
     for (int n = 1; n <= 20; ++n)
         l(n).setVisible(true);
+    // As the game's rules ask, the blink phase counts the panels and is left at 21.
     for (flashphase = static_cast<std::int16_t>(linesplayed + 1); flashphase <= 20; ++flashphase) {
         l(flashphase).setBackColor(platform::SystemWindowBackground);
         l(flashphase).setVisible(true);
     }
-    for (int n = 1; n <= 6; ++n)
-        Lineflash(n).setVisible(false);
+    for (platform::Line& segment : Lineflash)
+        segment.setVisible(false);
     svc.events.runPendingEvents();
     for (int cell = 1; cell <= 15; ++cell) {
         flasher(cell).setVisible(false);
         flasher(cell).setPicture(ImageList1.listImage(EmptyCellPicture));
     }
+    // As the game's rules ask, the globe's timer is switched off once more.
     Timer2.setEnabled(false);
 }
 

@@ -23,6 +23,9 @@ class frmzarnooptions : public platform::Form {
 public:
     frmzarnooptions(::machine::zarno& main, platform::Services& services, ::machine::WorkingValues& values);
 
+    // The title of the window's notices: the main window's two words the other way round.
+    static constexpr const char* NoticeTitle = "VORI ZARNO";
+
     void Form_Activate();
     void machine_Click(int Index);
     void player1_KeyPress(std::int16_t& KeyAscii);

@@ -1,5 +1,6 @@
 #include "machine/player_files.h"
 #include "machine/zarno.h"
+#include "reels/reel_speeds.h"
 #include "windows/frmzarnooptions.h"
 
 // Opening the options window from the main window's menu, and its two ways out: O.K.
@@ -46,9 +47,9 @@ void frmzarnooptions::btnokplayer_Click()
         main_.setEnabled(true);
         main_.show();
         hideHighlightCells(main_);
-        // After the save: the file keeps a speed of 0 until the next save.
+        // As the game's rules ask, this comes after the save: the file keeps 0 until the next save.
         if (wv.speed == 0)
-            wv.speed = 1;
+            wv.speed = reels::FastestSpeed;
         setVisible(false);
     } catch (const platform::RuntimeError&) {
         // The window stays open, the main window disabled; the close box still closes.
@@ -63,7 +64,7 @@ void frmzarnooptions::Form_QueryUnload()
         main_.doublebutton.setEnabled(false);
         // Before the save, so that the file gets 1.
         if (wv.speed == 0)
-            wv.speed = 1;
+            wv.speed = reels::FastestSpeed;
         main_.stopsound();
         ::machine::SavePlayer(svc.files, wv);
     } catch (const platform::RuntimeError&) {

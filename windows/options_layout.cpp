@@ -13,6 +13,8 @@ const Font FrameFont{"Comic Sans MS", 9.75, true};
 const Font Comic{"Comic Sans MS", 8.25, false};
 const Font SansSerif{"MS Sans Serif", 8.25, false};
 const Font SansSerifBold{"MS Sans Serif", 8.25, true};
+// The window's caption, which its main frame repeats.
+constexpr const char* Title = "Zarno Options";
 constexpr Colour Yellow = 0x00FFFF;
 constexpr Colour Red = 0x0000FF;
 constexpr Colour DarkBlue = 0xC00000;
@@ -42,14 +44,14 @@ void boxed(Control& container, Label& label, Twips left, Twips top, Twips width,
 
 void frmzarnooptions::layOut()
 {
-    setCaption("Zarno Options");
+    setCaption(Title);
     setBorder(Border::Sizable);
     setMinMaxButtons(false);
     setIcon(Picture{"icon"});
     setClientSize(9285, 4530);
 
     Framemain.move(0, 120, 9255, 4335);
-    Framemain.setCaption("Zarno Options");
+    Framemain.setCaption(Title);
     Framemain.setForeColor(Yellow);
     Framemain.setFont(FrameFont);
     addBehind(Framemain);
@@ -63,8 +65,8 @@ void frmzarnooptions::layOut()
     boxed(Framemain, lblcurrentplayer, 100, 720, 3375, Red, SansSerif);
     lblcurrentplayer.setCaption("");
     constexpr Twips slotTops[6] = {1200, 1560, 1920, 2280, 2640, 3000};
-    for (int i = 1; i <= 6; ++i)
-        place(Framemain, machine(i), 100, slotTops[i - 1], 1500, 300, " ", Red, SansSerif);
+    for (Option3D& slot : machine)
+        place(Framemain, slot, 100, slotTops[slot.index() - 1], 1500, 300, " ", Red, SansSerif);
     boxed(Framemain, lblgames, 2000, 1200, 2505, DarkBlue, Comic);
     boxed(Framemain, lblwager, 2000, 1560, 2500, DarkBlue, Comic);
     boxed(Framemain, lbltotalwon, 2000, 1920, 2500, DarkBlue, Comic);
@@ -104,8 +106,8 @@ void frmzarnooptions::layOut()
     Label5.setWordWrap(true);
 
     std::vector<Control*> order;
-    for (int i = 1; i <= 6; ++i)
-        order.push_back(&machine(i));
+    for (Option3D& slot : machine)
+        order.push_back(&slot);
     order.insert(order.end(), {&player1, &btnokplayer, &wincounter(1), &wincounter(2)});
     for (int k = 0; k <= 4; ++k)
         order.push_back(&setspeed(k));
@@ -117,8 +119,8 @@ void frmzarnooptions::connectHandlers()
 {
     onActivate = [this] { Form_Activate(); };
     onQueryUnload = [this] { Form_QueryUnload(); };
-    for (int i = 1; i <= 6; ++i)
-        machine(i).onClick = [this, i](bool) { machine_Click(i); };
+    for (Option3D& slot : machine)
+        slot.onClick = [this, i = slot.index()](bool) { machine_Click(i); };
     player1.onKeyPress = [this](std::int16_t& KeyAscii) { player1_KeyPress(KeyAscii); };
     for (int k = 0; k <= 4; ++k)
         setspeed(k).onClick = [this, k](bool) { setspeed_Click(k); };

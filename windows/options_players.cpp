@@ -2,6 +2,7 @@
 #include "machine/player_record.h"
 #include "machine/zarno.h"
 #include "platform/utf8.h"
+#include "reels/reel_speeds.h"
 #include "windows/frmzarnooptions.h"
 #include "windows/statistics_texts.h"
 
@@ -13,16 +14,20 @@ using ::machine::LoadPlayer;
 using ::machine::PlayerFiles;
 using ::machine::SavePlayer;
 
+// One player file for each slot button.
+static_assert(std::size(PlayerFiles) == decltype(frmzarnooptions::machine)::size());
+
 namespace {
 
 constexpr platform::Colour Red = 0x0000FF;
 constexpr const char* MainCaption = "Current Player       ";
+// As the game's rules ask, the blanks in the captions and notices below differ from place to place.
 
 } // namespace
 
 void frmzarnooptions::notice(const std::string& text)
 {
-    svc.notices.show("VORI ZARNO", text, platform::Notices::Icon::Information);
+    svc.notices.show(NoticeTitle, text, platform::Notices::Icon::Information);
 }
 
 void frmzarnooptions::showStatistics()
@@ -49,10 +54,9 @@ void frmzarnooptions::selectSettings()
         wincounter(2).setCaption("Wincounter OFF");
         wincounter(2).setValue(true);
     }
-    constexpr std::int16_t codes[5] = {1, 2, 4, 8, 10};
-    for (int k = 0; k <= 4; ++k)
-        if (wv.speed == codes[k])
-            setspeed(k).setValue(true);
+    for (std::size_t k = 0; k < reels::ReelSpeeds.size(); ++k)
+        if (wv.speed == reels::ReelSpeeds[k].code)
+            setspeed(static_cast<int>(k)).setValue(true);
 }
 
 void frmzarnooptions::Form_Activate()
@@ -60,14 +64,14 @@ void frmzarnooptions::Form_Activate()
     main_.stopsound();
     SavePlayer(svc.files, wv);
     wv.savedplayerfile = wv.playerfile;
-    for (int i = 1; i <= 6; ++i) {
-        wv.playerfile = PlayerFiles[i - 1];
+    for (platform::Option3D& slot : machine) {
+        wv.playerfile = PlayerFiles[slot.index() - 1];
         LoadPlayer(svc.files, wv);
         if (wv.playername.empty()) {
-            machine(i).setCaption("No User Yet  ");
+            slot.setCaption("No User Yet  ");
         } else {
-            machine(i).setForeColor(Red);
-            machine(i).setCaption(capitals(wv.playername));
+            slot.setForeColor(Red);
+            slot.setCaption(capitals(wv.playername));
         }
     }
     wv.playerfile = wv.savedplayerfile;
@@ -96,7 +100,8 @@ void frmzarnooptions::machine_Click(int Index)
     try {
         slotSwitch(Index);
     } catch (const platform::RuntimeError&) {
-        wv.speed = 1;
+        // As the game's rules ask, a failed switch leaves the reel speed at the fastest.
+        wv.speed = reels::FastestSpeed;
     }
 }
 
@@ -126,6 +131,7 @@ void frmzarnooptions::slotSwitch(int Index)
         notice("No Information On     " + capitals(wv.playername) + "   Yet");
         lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
         showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
+        // As the game's rules ask, the speed and win-counter buttons stay as they were.
         return;
     }
     lblcurrentplayer.setCaption("Current Player   " + capitals(wv.playername));
@@ -135,9 +141,9 @@ void frmzarnooptions::slotSwitch(int Index)
 
 int frmzarnooptions::currentSlot() const
 {
-    for (int i = 1; i <= 6; ++i)
-        if (wv.playerfile == PlayerFiles[i - 1])
-            return i;
+    for (const platform::Option3D& slot : machine)
+        if (wv.playerfile == PlayerFiles[slot.index() - 1])
+            return slot.index();
     return 0;
 }
 
@@ -170,6 +176,7 @@ void frmzarnooptions::player1_KeyPress(std::int16_t& KeyAscii)
         main_.setCaption(MainCaption + capitals(wv.playername));
         machine(n).setValue(true);
         machine(n).setCaption(capitals(wv.playername));
+        // As the game's rules ask, a player with games keeps the typed name in the box.
         if (wv.gamesplayed == 0) {
             showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
             player1.setText("");

@@ -1,4 +1,5 @@
 #include "machine/zarno.h"
+#include "reels/reel_speeds.h"
 #include "windows/frmzarnooptions.h"
 
 // The options window's settings: reel speed, win counter and display size.
@@ -6,11 +7,9 @@ namespace windows {
 
 void frmzarnooptions::setspeed_Click(int Index)
 {
-    // The speed codes the reel scroll reads, 1 the fastest, by button.
-    constexpr std::int16_t codes[5] = {1, 2, 4, 8, 10};
-    if (Index < 0 || Index > 4)
+    if (Index < 0 || Index >= static_cast<int>(reels::ReelSpeeds.size()))
         throw platform::RuntimeError(platform::ErrorNumber::SubscriptOutOfRange);
-    wv.speed = codes[Index];
+    wv.speed = reels::ReelSpeeds[static_cast<std::size_t>(Index)].code;
     speedlab.setCaption("Current Speed =   " + std::to_string(Index + 1));
 }
 

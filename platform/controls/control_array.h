@@ -30,6 +30,27 @@ public:
         return *items_[static_cast<std::size_t>(index - First)];
     }
 
+    static constexpr std::size_t size() { return N; }
+
+    // The controls in the order of their indexes.
+    class iterator {
+    public:
+        using Place = typename std::array<std::unique_ptr<T>, N>::const_iterator;
+        explicit iterator(Place place) : place_(place) {}
+        T& operator*() const { return **place_; }
+        iterator& operator++()
+        {
+            ++place_;
+            return *this;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        Place place_;
+    };
+    iterator begin() const { return iterator(items_.begin()); }
+    iterator end() const { return iterator(items_.end()); }
+
 private:
     std::array<std::unique_ptr<T>, N> items_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/file_registry.h"
 
 #include "platform/modest_file.h"
+#include "platform/program_name.h"
 #include "platform/regedit4.h"
 
 #include <string>
@@ -16,7 +17,7 @@ std::filesystem::path registryFileLocation(const char* xdgConfigHome, const char
         folder = std::filesystem::path(home) / ".config";
     else
         return {};
-    return folder / "zarno" / "registry.reg";
+    return folder / ProgramName / "registry.reg";
 }
 
 FileRegistry::FileRegistry(const std::filesystem::path& file, const std::filesystem::path& systemInformationTool)

@@ -1,3 +1,4 @@
+#include "platform/controls/control_array.h"
 #include "platform/controls/kinds.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,28 @@ TEST(Controls, ATextBoxHoldsOnlyCharactersUpToItsHighest)
     EXPECT_FALSE(box.holds("\U0001F600"));
     box.enterText("\u03A9mega \u00E9\U0001F600\xFF!");
     EXPECT_EQ(box.text(), "mega \u00E9!") << "a stray byte is no character of the set either";
+}
+
+// A loop over a control array meets every control once, in the order of the indexes,
+// whichever index the array starts from.
+TEST(Controls, ALoopOverAControlArrayMeetsEachControlInIndexOrder)
+{
+    const ControlArray<Option3D, 6> slots{"machine"};
+    const ControlArray<Option3D, 5, 0> speeds{"setspeed"};
+    std::vector<const Control*> met;
+    for (Option3D& slot : slots)
+        met.push_back(&slot);
+    for (Option3D& speed : speeds)
+        met.push_back(&speed);
+
+    std::vector<const Control*> byIndex;
+    for (int i = 1; i <= 6; ++i)
+        byIndex.push_back(&slots(i));
+    for (int k = 0; k <= 4; ++k)
+        byIndex.push_back(&speeds(k));
+    EXPECT_EQ(met, byIndex);
+    EXPECT_EQ(slots.size(), 6u);
+    EXPECT_EQ(speeds.size(), 5u);
 }
 
 } // namespace
