@@ -40,7 +40,7 @@ void zarno::Form_Load()
     // One running copy per folder: two would each save their own player over the
     // other's. A second copy stops here, before it reads or writes any player file.
     if (!svc.files.claimFolder()) {
-        svc.notices.show(MachineTitle, noticeText({"Zarno Is Already Running In This Folder"}),
+        svc.notices.show(NoticeTitle, noticeText({"Zarno Is Already Running In This Folder"}),
                          platform::Notices::Icon::Information);
         svc.events.endProgram(platform::EventLoop::FailedEnd);
     }
