@@ -21,15 +21,10 @@ reel1() { capture "$work/now.png"; /usr/bin/convert "$work/now.png" -crop "90x27
 reel1 "$work/resting.png"
 click_at 50 420  # BET 1
 # The close request goes once the reels are seen to move.
-for _ in $(seq 100); do
-  reel1 "$work/moving.png"
-  differing=$(compare -metric AE "$work/resting.png" "$work/moving.png" null: 2>&1 || true)
-  [ "${differing%% *}" != "0" ] && break
-  sleep 0.05
-done
-[ "${differing%% *}" != "0" ] || fail "the reels did not move"
+reel1_moved() { reel1 "$work/moving.png"; ! same_pictures "$work/resting.png" "$work/moving.png"; }
+wait_until "$patience" "the reels did not move" reel1_moved
 "$CLOSE_WINDOW" "$window"
-wait_for_game_status 20
+wait_for_game_status "$patience"
 [ "$status" -eq 0 ] || fail "exit status $status"
 expect_player "$work/players/zarno1.dat" "1 1019 20 100001 101000"
 echo "close mid-game end-to-end: passed"

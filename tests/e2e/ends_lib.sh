@@ -3,45 +3,12 @@
 
 # Waits at most $2 seconds for the program $1 (a background job of this script) to end,
 # and sets $status to its exit status.
-wait_for_status() {
-  for _ in $(seq $(( $2 * 10 ))); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      status=0
-      wait "$1" || status=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the program did not end within $2 seconds"
-}
+wait_for_status() { wait_until "$2" "the program did not end" ended_with_status "$1"; }
 
 # Waits at most $1 seconds for the game started by start_game to end; sets $status.
 wait_for_game_status() {
   wait_for_status "$game_pid" "$1"
   game_pid=""
-}
-
-# True when the five reel windows of capture $1 rest on the cells of stops $2 to $6.
-reels_rest_at() {
-  local shot=$1 lefts=(59 167 275 383 491) reel stop differing
-  shift
-  for reel in 1 2 3 4 5; do
-    stop=${!reel}
-    /usr/bin/convert "$shot" -crop "90x270+${lefts[reel-1]}+$((menu + 72))" +repage "$work/window.png"
-    /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stop))" +repage "$work/cells.png"
-    differing=$(compare -metric AE "$work/window.png" "$work/cells.png" null: 2>&1 || true)
-    [ "${differing%% *}" = "0" ] || return 1
-  done
-}
-
-# Waits at most 30 seconds for the reels to come to rest on stops $1 to $5.
-wait_for_reels() {
-  for _ in $(seq 100); do
-    capture "$work/reels.png"
-    reels_rest_at "$work/reels.png" "$@" && return 0
-    sleep 0.2
-  done
-  fail "the reels did not come to rest on stops $*"
 }
 
 # The stops of two games at 1 credit on one line that win nothing, for ZARNO_TEST_STOPS.

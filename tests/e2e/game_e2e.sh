@@ -9,25 +9,12 @@ ZARNO=${ZARNO_SCRIPTED:?the test build}
 stops=(2 3 2 2 2)
 export ZARNO_TEST_STOPS="$(IFS=,; echo "${stops[*]}")"
 
-# True when each reel window of capture $1 shows exactly three whole cells of its strip
-# picture from its stop: the reels have come to rest where the game stopped them.
-lefts=(59 167 275 383 491)
-for reel in 1 2 3 4 5; do
-  /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * stops[reel-1]))" +repage "$work/cells$reel.png"
-done
-reels_at_rest() {
-  local reel
-  for reel in 1 2 3 4 5; do
-    same_pictures "$1[90x270+${lefts[reel-1]}+$((menu + 72))]" "$work/cells$reel.png" || { seen="reel $reel elsewhere"; return 1; }
-  done
-}
-
 start_display
 mkdir "$work/game"
 start_game "$work/game"
 coins_in
 click_at 50 420  # BET 1
-wait_for_screen "the reels did not come to rest on cells ${stops[*]}" reels_at_rest
+wait_for_reels "${stops[@]}"
 
 shot="$screen"
 cp "$shot" "${E2E_SHOTS:-/tmp}/zarno-game.png" 2>/dev/null || true

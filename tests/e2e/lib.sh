@@ -243,6 +243,28 @@ yellow_extent() {
     -trim -format '%[fx:page.x] %[fx:page.x+w-1]' info:
 }
 
+# True when each reel window of capture $1 shows three whole cells of its strip picture
+# from stops $2 to $6: the reels have come to rest where the game stopped them.
+reels_rest_at() {
+  local shot=$1 lefts=(59 167 275 383 491) reel
+  shift
+  for reel in 1 2 3 4 5; do
+    /usr/bin/convert "$PICTURES/reel$reel.png" -crop "90x270+0+$((90 * ${!reel}))" +repage "$work/cells.png"
+    same_pictures "$shot[90x270+${lefts[reel-1]}+$((menu + 72))]" "$work/cells.png" \
+      || { seen="reel $reel elsewhere"; return 1; }
+  done
+}
+
+# Waits for the reels to come to rest on stops $1 to $5; the capture is left in $screen.
+wait_for_reels() { wait_for_screen "the reels did not come to rest on stops $*" reels_rest_at "$@"; }
+
+# True once background job $1 of this script has ended; sets $status to its exit status.
+ended_with_status() {
+  kill -0 "$1" 2>/dev/null && return 1
+  status=0
+  wait "$1" || status=$?
+}
+
 # True once the game's process has ended; then forgets it.
 game_ended() {
   kill -0 "$game_pid" 2>/dev/null && return 1

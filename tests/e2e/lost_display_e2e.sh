@@ -16,7 +16,7 @@ play_two_losing_games
 
 kill "$xvfb_pid"
 xvfb_pid=""
-wait_for_game_status 20
+wait_for_game_status "$patience"
 [ "$status" -ne 0 ] || fail "the program ended with status 0"
 expect_player "$work/players/zarno1.dat" "2 18 0 2 20"
 grep -q "The X11 connection broke" "$work/game.log" || fail "Qt did not report the broken connection: $(cat "$work/game.log")"

@@ -15,7 +15,7 @@ mkdir -p "$work/players/zarno1.dat"
 game_pid=$!
 
 answer_box '^zarno$'
-wait_for_game_status 20
+wait_for_game_status "$patience"
 [ "$status" -ne 0 ] || fail "the program ended with status 0"
 grep -qxF "zarno: zarno1.dat: Run-time error '75': Path/File access error" "$work/game.log" \
   || fail "no error line: $(cat "$work/game.log")"

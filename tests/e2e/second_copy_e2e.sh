@@ -24,7 +24,7 @@ before=$(cd "$work/players" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)
 (cd "$work/players" && exec "$ZARNO") >"$work/second.log" 2>&1 &
 second_pid=$!
 answer_box '^ZARNO VORI$'
-wait_for_status "$second_pid" 20
+wait_for_status "$second_pid" "$patience"
 [ "$status" -ne 0 ] || fail "the second copy ended with status 0"
 [ "$(xdotool search --onlyvisible --name '^Current Player' | wc -l)" -eq 1 ] || fail "a second main window shows"
 [ "$(cd "$work/players" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)" = "$before" ] \
@@ -37,18 +37,14 @@ one_coins_then_close "$work/players"
 # kill -9 leaves no claim behind.
 start_game "$work/players"
 kill -9 "$game_pid"
-wait_for_game_status 10
+wait_for_game_status "$patience"
 start_game "$work/players"
 
 # A copy that started the system information tool: "&about", then "&System Info...".
 xdotool mousemove --window "$window" 27 $(( menu / 2 )) click 1
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About vori_zarno$' | head -n1) || fail "no About window"
 xdotool mousemove --window "$about" 40 139 click 1
-for _ in $(seq 100); do
-  [ -s "$work/tool.pid" ] && break
-  sleep 0.1
-done
-[ -s "$work/tool.pid" ] || fail "the tool did not start"
+wait_until "$patience" "the tool did not start" test -s "$work/tool.pid"
 xdotool windowfocus --sync "$about"
 xdotool key Escape
 wait_hidden '^About vori_zarno$' "Esc"

@@ -23,7 +23,7 @@ for signal in TERM HUP INT; do
   [ $(( right - left + 1 )) -ge 13 ] && [ $(( right - left + 1 )) -le 24 ] || fail "CREDIT does not show two figures"
 
   kill -s "$signal" "$game_pid"
-  wait_for_game_status 20
+  wait_for_game_status "$patience"
   [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
   expect_player "$work/$signal/zarno1.dat" "2 18 0 2 20"
   echo "SIG$signal: left with the player saved"
