@@ -52,7 +52,7 @@ TEST(RunTimeErrorEnd, WritesTheLineAsksTheDisplayBackShowsTheBoxAndEndsWithAFail
             displayRequestsWhileOpen = fake.display.changes.size();
         };
 
-        EXPECT_FALSE(fake.run([&] { throw error; }));
+        EXPECT_FALSE(fake.run([&error = error] { throw error; }));
 
         EXPECT_EQ(fake.notices.errorLines(), std::vector<std::string>{line});
         EXPECT_EQ(linesWhileOpen, fake.notices.errorLines()) << "written before the box waits";
