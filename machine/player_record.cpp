@@ -1,6 +1,7 @@
 #include "machine/player_record.h"
 
 #include "platform/runtime_error.h"
+#include "platform/utf8.h"
 #include "reels/reel_speeds.h"
 
 #include <algorithm>
@@ -16,71 +17,13 @@ using platform::RuntimeError;
 constexpr std::int16_t EmptyNameTag = 0;
 constexpr std::int16_t TextNameTag = 8;
 
-bool inRange(unsigned value, unsigned low, unsigned high)
-{
-    return value >= low && value <= high;
-}
-
-// Length of the well-formed UTF-8 sequence starting at `at`, or 0 when the bytes there
-// do not form one (a stray continuation byte, an overlong form, a surrogate, a cut-off
-// sequence).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
-{
-    const auto byteAt = [&](std::size_t offset) {
-        return static_cast<unsigned>(static_cast<unsigned char>(text[at + offset]));
-    };
-    const unsigned lead = byteAt(0);
-    if (lead <= 0x7F)
-        return 1;
-
-    std::size_t length = 0;
-    unsigned secondLow = 0x80;
-    unsigned secondHigh = 0xBF;
-    if (inRange(lead, 0xC2, 0xDF)) {
-        length = 2;
-    } else if (inRange(lead, 0xE0, 0xEF)) {
-        length = 3;
-        if (lead == 0xE0)
-            secondLow = 0xA0;
-        if (lead == 0xED)
-            secondHigh = 0x9F;
-    } else if (inRange(lead, 0xF0, 0xF4)) {
-        length = 4;
-        if (lead == 0xF0)
-            secondLow = 0x90;
-        if (lead == 0xF4)
-            secondHigh = 0x8F;
-    } else {
-        return 0;
-    }
-
-    if (at + length > text.size() || !inRange(byteAt(1), secondLow, secondHigh))
-        return 0;
-    for (std::size_t offset = 2; offset < length; ++offset) {
-        if (!inRange(byteAt(offset), 0x80, 0xBF))
-            return 0;
-    }
-    return length;
-}
-
 // One byte per character: U+0000 to U+00FF as themselves, every other character and
 // every byte that is not part of a well-formed sequence as '?'.
 std::string utf8ToLatin1(std::string_view utf8)
 {
     std::string latin1;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length = utf8SequenceLength(utf8, at);
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        if (length == 1) {
-            latin1 += utf8[at];
-        } else if (length == 2 && lead <= 0xC3) {
-            const auto trail = static_cast<unsigned char>(utf8[at + 1]);
-            latin1 += static_cast<char>(((lead & 0x03u) << 6) | (trail & 0x3Fu));
-        } else {
-            latin1 += '?';
-        }
-        at += std::max<std::size_t>(length, 1);
-    }
+    for (const platform::utf8::Character& character : platform::utf8::characters(utf8))
+        latin1 += character.code <= 0xFF ? static_cast<char>(character.code) : '?';
     return latin1;
 }
 

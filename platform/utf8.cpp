@@ -6,31 +6,60 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-bool continuation(unsigned char byte)
+bool inRange(unsigned value, unsigned low, unsigned high)
 {
-    return (byte & 0xC0) == 0x80;
+    return value >= low && value <= high;
 }
 
-// The sequence's length and the bits its lead byte carries; 0 for a byte that leads none.
-std::size_t sequenceLength(unsigned char lead, char32_t& bits)
+// Length of the well-formed sequence starting at `at`, or 0 when the bytes there do not
+// form one (a stray continuation byte, an overlong form, a surrogate, a cut-off sequence).
+std::size_t sequenceLength(std::string_view text, std::size_t at)
 {
-    if (lead < 0x80) {
-        bits = lead;
+    const auto byteAt = [&](std::size_t offset) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[at + offset]));
+    };
+    const unsigned lead = byteAt(0);
+    if (lead <= 0x7F)
         return 1;
+
+    std::size_t length = 0;
+    unsigned secondLow = 0x80;
+    unsigned secondHigh = 0xBF;
+    if (inRange(lead, 0xC2, 0xDF)) {
+        length = 2;
+    } else if (inRange(lead, 0xE0, 0xEF)) {
+        length = 3;
+        if (lead == 0xE0)
+            secondLow = 0xA0;
+        if (lead == 0xED)
+            secondHigh = 0x9F;
+    } else if (inRange(lead, 0xF0, 0xF4)) {
+        length = 4;
+        if (lead == 0xF0)
+            secondLow = 0x90;
+        if (lead == 0xF4)
+            secondHigh = 0x8F;
+    } else {
+        return 0;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        bits = lead & 0x1Fu;
-        return 2;
+
+    if (at + length > text.size() || !inRange(byteAt(1), secondLow, secondHigh))
+        return 0;
+    for (std::size_t offset = 2; offset < length; ++offset) {
+        if (!inRange(byteAt(offset), 0x80, 0xBF))
+            return 0;
     }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        bits = lead & 0x0Fu;
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        bits = lead & 0x07u;
-        return 4;
-    }
-    return 0;
+    return length;
+}
+
+// The bits of a well-formed sequence's character.
+char32_t codeOf(std::string_view sequence)
+{
+    constexpr unsigned LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(sequence[0]) & LeadBits[sequence.size()];
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3Fu);
+    return code;
 }
 
 } // namespace
@@ -39,20 +68,14 @@ std::vector<Character> characters(std::string_view text)
 {
     std::vector<Character> read;
     for (std::size_t at = 0; at < text.size();) {
-        char32_t code = 0;
-        std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]), code);
-        for (std::size_t i = 1; i < length; ++i) {
-            if (at + i >= text.size() || !continuation(static_cast<unsigned char>(text[at + i]))) {
-                length = 0;
-                break;
-            }
-            code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
-        }
+        const std::size_t length = sequenceLength(text, at);
         if (length == 0) {
-            code = Replacement;
-            length = 1;
+            read.push_back({Replacement, text.substr(at, 1)});
+            ++at;
+            continue;
         }
-        read.push_back({code, text.substr(at, length)});
+        const std::string_view sequence = text.substr(at, length);
+        read.push_back({codeOf(sequence), sequence});
         at += length;
     }
     return read;

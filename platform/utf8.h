@@ -13,8 +13,9 @@ struct Character {
     std::string_view bytes;
 };
 
-// The characters of a text, first to last. A byte that begins no complete sequence
-// counts as one character, U+FFFD.
+// The characters of a text, first to last. A byte that begins no well-formed sequence
+// (a stray continuation byte, an overlong form, a surrogate, a cut-off sequence) counts
+// as one character, U+FFFD.
 std::vector<Character> characters(std::string_view text);
 
 } // namespace platform::utf8
