@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/descriptor.h"
+
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 
@@ -11,10 +14,7 @@ namespace platform {
 // one does not hold the lock on after this one has ended.
 class FolderLock {
 public:
-    explicit FolderLock(std::filesystem::path folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    explicit FolderLock(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // Takes the folder's lock, or keeps it when taken already, and answers true; false
     // when another holds it. A folder that cannot be opened or locked at all (one that
@@ -24,7 +24,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    int fd_ = -1;
+    Descriptor held_{-1};
 };
 
 } // namespace platform
