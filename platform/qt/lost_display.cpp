@@ -1,5 +1,6 @@
 #include "platform/qt/lost_display.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -18,6 +19,10 @@ void onExit()
         return;
     // Taken out first: should `leave` itself call exit, the hook does not run it again.
     const std::function<void()> leave = std::exchange(armed, nullptr);
+    // The server may be closing the program's other connection to it (the one that asks
+    // for the display mode back) under its last requests: a write there must fail, not
+    // end the process with SIGPIPE. The process is ending, so nothing else needs it.
+    std::signal(SIGPIPE, SIG_IGN);
     leave();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/display_switch.h"
-#include "platform/qt/xrandr_backend.h"
+#include "platform/qt/randr_backend.h"
 #include "platform/services.h"
 
 namespace platform::qt {
 
 // The display services of the program: the screen's dots per inch from Qt, display
-// modes through XRandR, and the version record of this platform. The dots per inch are
+// modes through RandR, and the version record of this platform. The dots per inch are
 // read from the primary screen, so the QGuiApplication must exist by then.
 class QtDisplay : public Display {
 public:
@@ -19,7 +19,7 @@ public:
     std::int32_t versionEx(VersionRecord& record) override;
 
 private:
-    XrandrBackend backend_;
+    RandrBackend backend_;
     DisplaySwitch switch_;
 };
 

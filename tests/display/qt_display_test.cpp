@@ -17,7 +17,7 @@ using platform::VersionRecord;
 using platform::qt::QtDisplay;
 
 // Each test starts its own application on the offscreen platform, with no X display
-// named, so that the XRandR side finds no server even where the tests run under one.
+// named, so that the RandR side finds no server even where the tests run under one.
 class QtDisplayTest : public testing::Test {
 protected:
     void SetUp() override

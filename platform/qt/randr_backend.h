@@ -2,11 +2,12 @@
 
 #include "platform/display_switch.h"
 
+#include <cstdint>
 #include <memory>
 
-// Xlib's display connection, declared here so that no Xlib header (and none of its
-// macros) reaches the files that include this one.
-struct _XDisplay;
+// XCB's connection, declared here so that no XCB header reaches the files that include
+// this one.
+struct xcb_connection_t;
 
 namespace platform::qt {
 
@@ -15,23 +16,27 @@ namespace platform::qt {
 // does, and every RandR server answers them (servers with per-output CRTCs apply them
 // to the primary output). The backend opens its own connection to the display named by
 // DISPLAY; without one, or without RandR, it offers no size and refuses every change.
-class XrandrBackend : public ModeBackend {
+// The connection is XCB's, which answers a request over a broken connection with no
+// reply: the program asks for its display mode back on its way out even when the
+// display has been lost, where Xlib would end the process instead.
+class RandrBackend : public ModeBackend {
 public:
-    XrandrBackend();
-    ~XrandrBackend() override;
-    XrandrBackend(const XrandrBackend&) = delete;
-    XrandrBackend& operator=(const XrandrBackend&) = delete;
+    RandrBackend();
+    ~RandrBackend() override;
+    RandrBackend(const RandrBackend&) = delete;
+    RandrBackend& operator=(const RandrBackend&) = delete;
 
     std::vector<ModeSize> sizes() override;
     std::optional<ModeSize> current() override;
     bool set(ModeSize size) override;
 
 private:
-    struct CloseDisplay {
-        void operator()(_XDisplay* display) const;
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const;
     };
     // Null when there is no X display with RandR to talk to.
-    std::unique_ptr<_XDisplay, CloseDisplay> display_;
+    std::unique_ptr<xcb_connection_t, Disconnect> connection_;
+    std::uint32_t root_ = 0;
 };
 
 } // namespace platform::qt
