@@ -116,24 +116,38 @@ void zarno::RestoreRes(float width, float height)
     ChangeRes(width, height);
 }
 
-// Leaving ends the running game where it stands, with what it has booked: a win booked
-// into the statistics goes into the bank too, so that the saved record balances. A
-// feature ends as its last game would end it, with one stake booked and its total
-// credited; the games it had left are given up. Between two of its games every stake has
-// gone back, so the feature's one stake is booked here. An amount at risk in the gamble
-// stays lost. The running game never resumes, and nothing is left to settle twice.
+// The books as leaving now would leave them, the running game ended where it stands with
+// what it has booked: a win booked into the statistics goes into the bank too, so that
+// the saved record balances. A feature ends as its last game would end it, with one
+// stake booked and its total credited; the games it had left are given up. Between two
+// of its games every stake has gone back, so the feature's one stake is booked here. An
+// amount at risk in the gamble stays lost.
+WorkingValues zarno::settledValues() const
+{
+    WorkingValues settled = wv;
+    if (freespins > 0 && !gameBooked) {
+        settled.totalwagered = add<std::int32_t>(settled.totalwagered, stake());
+        settled.gamesplayed = add(settled.gamesplayed, 1);
+        settled.bank = sub<std::int32_t>(settled.bank, stake());
+    }
+    settled.bank = add(settled.bank, gameBooked ? add(featurewin, spinwin) : featurewin);
+    return settled;
+}
+
+// Leaving: the running game never resumes, and nothing is left to settle twice.
 void zarno::settleBooks()
 {
-    if (freespins > 0 && !gameBooked) {
-        wv.totalwagered = add<std::int32_t>(wv.totalwagered, stake());
-        wv.gamesplayed = add(wv.gamesplayed, 1);
-        wv.bank = sub<std::int32_t>(wv.bank, stake());
-    }
-    wv.bank = add(wv.bank, gameBooked ? add(featurewin, spinwin) : featurewin);
+    wv = settledValues();
     gameBooked = false;
     featurewin = 0;
     freespins = 0;
     freespinsplayed = 0;
+}
+
+void zarno::saveSettledPlayer()
+{
+    WorkingValues settled = settledValues();
+    SavePlayer(svc.files, settled);
 }
 
 // Every way out: the books settled, the player saved, the display mode asked back.

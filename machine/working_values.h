@@ -20,10 +20,9 @@ struct WorkingValues {
     std::int16_t speed = 0;        // 1, 2, 4, 8 or 10; 1 the fastest
     std::int16_t wincounteron = 0; // 1 = on
     std::string playerfile;        // the current player's file
-    std::string savedplayerfile;   // the current file while the options window reads all six
     std::int32_t tunesecs = 0;     // the last win tune's length in whole seconds
 
-    playerrec rec;                  // the one buffer a player file is read or written through
+    playerrec rec;                  // the buffer a player file is read or written through
     std::int32_t screendpi = 0;     // the screen's dots per inch, read at start-up
     platform::DisplayMode devmode;  // the display-mode record of the last enumeration
 };

@@ -46,6 +46,10 @@ public:
     // It returns: the caller ends the process. A failed save throws the runtime's error
     // before the display mode is asked back, as at any exit.
     void leaveWithoutDisplay();
+    // Saves the current player's record as leaving now would write it, while the game
+    // goes on: a free-games feature under way is written as ended with what it has
+    // booked, so that a record on disk always balances, whatever ends the program next.
+    void saveSettledPlayer();
 
     // The screen check and the display-mode changes of start-up and exit.
     bool IsScreenFontSmall();
@@ -201,6 +205,7 @@ private:
     void nudgeHighlightCells();
     void leave();
     void settleBooks();
+    WorkingValues settledValues() const;
     void settleAndSave();
 
     // The running game's stake and win are booked, its end (the win credited, or the

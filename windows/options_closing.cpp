@@ -42,7 +42,7 @@ void frmzarnooptions::btnokplayer_Click()
 {
     try {
         main_.stopsound();
-        ::machine::SavePlayer(svc.files, wv);
+        main_.saveSettledPlayer();
         player1.setText("");
         main_.setEnabled(true);
         main_.show();
@@ -66,7 +66,7 @@ void frmzarnooptions::Form_QueryUnload()
         if (wv.speed == 0)
             wv.speed = reels::FastestSpeed;
         main_.stopsound();
-        ::machine::SavePlayer(svc.files, wv);
+        main_.saveSettledPlayer();
     } catch (const platform::RuntimeError&) {
         // The window closes all the same; what was done before the error stands.
     }

@@ -12,7 +12,6 @@ namespace windows {
 
 using ::machine::LoadPlayer;
 using ::machine::PlayerFiles;
-using ::machine::SavePlayer;
 
 // One player file for each slot button.
 static_assert(std::size(PlayerFiles) == decltype(frmzarnooptions::machine)::size());
@@ -62,20 +61,20 @@ void frmzarnooptions::selectSettings()
 void frmzarnooptions::Form_Activate()
 {
     main_.stopsound();
-    SavePlayer(svc.files, wv);
-    wv.savedplayerfile = wv.playerfile;
+    main_.saveSettledPlayer();
+    // The six names are read apart from the current player's values: during a feature
+    // those hold its games so far, which the record just saved already counts as ended.
     for (platform::Option3D& slot : machine) {
-        wv.playerfile = PlayerFiles[slot.index() - 1];
-        LoadPlayer(svc.files, wv);
-        if (wv.playername.empty()) {
+        ::machine::WorkingValues slotValues;
+        slotValues.playerfile = PlayerFiles[slot.index() - 1];
+        LoadPlayer(svc.files, slotValues);
+        if (slotValues.playername.empty()) {
             slot.setCaption("No User Yet  ");
         } else {
             slot.setForeColor(Red);
-            slot.setCaption(capitals(wv.playername));
+            slot.setCaption(capitals(slotValues.playername));
         }
     }
-    wv.playerfile = wv.savedplayerfile;
-    LoadPlayer(svc.files, wv);
     selectSettings();
     if (wv.gamesplayed != 0) {
         lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
@@ -114,7 +113,7 @@ void frmzarnooptions::slotSwitch(int Index)
 {
     const ::machine::WorkingValues before = wv;
     try {
-        SavePlayer(svc.files, wv);
+        main_.saveSettledPlayer();
         wv.playerfile = PlayerFiles[Index - 1];
         player1.setFocus();
         LoadPlayer(svc.files, wv);

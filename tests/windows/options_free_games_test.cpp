@@ -21,6 +21,7 @@ std::string closingName(const testing::TestParamInfo<Closing>& closing)
 }
 
 class SwitchDuringTheFeature : public OptionsTest, public testing::WithParamInterface<Closing> {};
+class SavedDuringTheFeature : public OptionsTest, public testing::WithParamInterface<Closing> {};
 
 // For a player switch the whole feature counts as one game: its games and the total
 // credited at its end book into the player it started with, and the switch clicked
@@ -64,6 +65,55 @@ TEST_P(SwitchDuringTheFeature, IsMadeOnceItsEndIsBooked)
 
 INSTANTIATE_TEST_SUITE_P(WindowOpenOrClosed, SwitchDuringTheFeature,
                          testing::Values(Closing::None, Closing::OK, Closing::CloseBox), closingName);
+
+// Every record the options window saves during a feature is the one leaving would save
+// then: the feature ended with what it has booked (here the 100 of its start, one stake),
+// so that the file balances whatever ends the program next. The feature itself goes on
+// behind the window and books once, at its end.
+TEST_P(SavedDuringTheFeature, AsEndedWithWhatItHasBookedAndBooksOnceAtItsEnd)
+{
+    store(1, amy);
+    ASSERT_TRUE(start());
+    playFeature();
+    ASSERT_EQ(window->freespins, 16);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(stored(1), amyAfterTheFeature) << "saved as the window opened";
+
+    if (GetParam() == Closing::OK) {
+        ASSERT_TRUE(fake.click(options().btnokplayer));
+    } else if (GetParam() == Closing::CloseBox) {
+        ASSERT_TRUE(fake.close(options()));
+    }
+    EXPECT_EQ(stored(1), amyAfterTheFeature) << "saved as the window closed";
+    EXPECT_GT(window->freespins, 0) << "the feature goes on";
+
+    for (int i = 0; i < 100 && window->freespins > 0; ++i)
+        fake.events.idle(1000);
+    ASSERT_EQ(window->freespins, 0) << "the feature ran to its end";
+    EXPECT_EQ(working(), amyAfterTheFeature) << "its total credited once";
+    EXPECT_EQ(window->PANELBANK.caption(), std::to_string(amyAfterTheFeature.bank));
+    EXPECT_FALSE(fake.choose(window->mnuexit));
+    EXPECT_EQ(stored(1), amyAfterTheFeature);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowOpenOrClosed, SavedDuringTheFeature,
+                         testing::Values(Closing::None, Closing::OK, Closing::CloseBox), closingName);
+
+// A run-time error ends the program without a save: the record the window saved as it
+// opened, before it failed to read another slot, is what the player keeps.
+TEST_F(OptionsTest, AnActivationDuringTheFeatureThatCannotReadASlotLeavesARecordThatBalances)
+{
+    store(1, amy);
+    ASSERT_TRUE(start());
+    playFeature();
+    makeUnusable(4);
+
+    EXPECT_FALSE(open());
+
+    EXPECT_TRUE(fake.events.ended());
+    EXPECT_EQ(stored(1), amyAfterTheFeature);
+    EXPECT_TRUE(booksBalance(stored(1)));
+}
 
 // A click on a slot button reaches the options window wherever the feature lets events
 // run: between games, and inside a game between its booking and the return of its
