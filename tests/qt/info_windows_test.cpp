@@ -84,10 +84,10 @@ TEST_F(QtInfoWindows, AltSPressesSystemInfoWhoseAccessKeyIsUnderlined)
 {
     openAbout();
     platform::qt::FormWindow* about = aboutWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about, QtPatienceMs));
     QTest::keyClick(about->windowHandle(), Qt::Key_S, Qt::AltModifier);
     // The fake registry names no tool: the notice, once the button's press has shown.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !machine.fake.notices.shown().empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !machine.fake.notices.shown().empty(); }, QtPatienceMs));
     ASSERT_EQ(machine.fake.notices.shown().size(), 1u);
     EXPECT_EQ(machine.fake.notices.shown()[0].text, "System Information Is Unavailable At This Time");
     EXPECT_TRUE(machine.window->aboutzarno.loaded()) << "the window stays open";

@@ -63,7 +63,7 @@ TEST_F(QtOptions, TheDisabledMainWindowTakesNoClickMenuChoiceOrCloseRequestButIt
     machine.window->Timer1.onTimer = [&] { ++ticks; };
     machine.window->Timer1.setInterval(1);
     machine.window->Timer1.setEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, QtPatienceMs));
     machine.window->Timer1.setEnabled(false);
 
     int clicks = 0;

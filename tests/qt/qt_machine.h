@@ -9,6 +9,11 @@
 #include <memory>
 #include <ostream>
 
+// How long a test on Qt's own event loop waits for what it checks (a timer's ticks, a
+// window's answer): many times what it takes on an idle machine, so that only a fault
+// runs it out. The wait ends as soon as the check holds.
+constexpr int QtPatienceMs = 30000;
+
 // QStrings print as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
 {

@@ -152,7 +152,7 @@ TEST_F(QtWindow, AnEnabledTimerRunsItsHandlerFromTheEventLoop)
     machine.window->Timer1.onTimer = [&] { ++ticks; };
     machine.window->Timer1.setInterval(1);
     machine.window->Timer1.setEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, QtPatienceMs));
     machine.window->Timer1.setEnabled(false);
     const int stopped = ticks;
     QCoreApplication::processEvents();
