@@ -18,6 +18,7 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     // Takes the other's descriptor over, closing its own.
     Descriptor& operator=(Descriptor&& other) noexcept
     {

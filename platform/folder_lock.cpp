@@ -1,26 +1,83 @@
 #include "platform/folder_lock.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+// Where a lock file may go: the user's runtime folder, and /tmp where that is unset
+// or cannot take the file. The runtime folder counts only by an absolute path, as its
+// convention asks.
+std::vector<std::filesystem::path> lockFilePlaces()
+{
+    std::vector<std::filesystem::path> places;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/')
+        places.emplace_back(runtime);
+    places.emplace_back("/tmp");
+    return places;
+}
+
+// The lock file that stands for a folder this program may not open (one it may write
+// and search but not read). It is named after the folder's device and inode, which
+// `stat` tells with search permission on the parent alone, so every copy meets the
+// same file, by whatever path it names the folder. Where another user could have
+// made that name first (in /tmp), only a regular file of ours is used: a link is not
+// followed, and anything else found there (a pipe, another user's file) is left
+// alone, so no one can make this program create or lock a file of their choosing, or
+// hold its lock. The answer is -1 where no file of ours can be had.
+Descriptor openLockFileFor(const std::filesystem::path& folder)
+{
+    struct stat found {};
+    if (::stat(folder.c_str(), &found) != 0 || !S_ISDIR(found.st_mode))
+        return Descriptor(-1);
+    const std::string name
+        = "zarno-folder-" + std::to_string(found.st_dev) + "-" + std::to_string(found.st_ino) + ".lock";
+    for (const std::filesystem::path& place : lockFilePlaces()) {
+        // O_NONBLOCK: opening a pipe planted at the name must not wait for a writer.
+        Descriptor file(::open((place / name).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        if (file.fd() < 0) {
+            if (errno == ELOOP) // a link at the name
+                return Descriptor(-1);
+            continue; // no such place, or one that takes no file of ours
+        }
+        struct stat opened {};
+        if (::fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid())
+            return Descriptor(-1);
+        return file;
+    }
+    return Descriptor(-1);
+}
+
+} // namespace
 
 bool FolderLock::claim()
 {
     if (held_.fd() >= 0)
         return true;
-    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd() < 0)
+    Descriptor lock(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.fd() < 0)
+        lock = openLockFileFor(folder_);
+    // Nothing to lock (no such folder, no lock file to be had): the program plays on
+    // unlocked rather than be kept from playing, as it did before it took locks. A
+    // false answer would tell the player that a copy runs where none does, and would
+    // let anyone who plants a file in /tmp keep the player out of their own folder.
+    if (lock.fd() < 0)
         return true;
     int result = 0;
     do
-        result = ::flock(folder.fd(), LOCK_EX | LOCK_NB);
+        result = ::flock(lock.fd(), LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0) {
-        held_ = std::move(folder);
+        held_ = std::move(lock);
         return true;
     }
     return errno != EWOULDBLOCK;

@@ -9,17 +9,22 @@ namespace platform {
 
 // One running program's claim on a folder: an advisory lock (flock) on the folder
 // itself, so that no file is made for it and a folder the player may not write works
-// as well. The kernel drops the lock with the process, however it ends (kill -9
-// included). The descriptor is closed on exec, so that a program started from this
-// one does not hold the lock on after this one has ended.
+// as well. A folder the player may write and search but not read cannot be opened for
+// that lock: its lock goes instead on a file of the player's own (mode 0600) named after
+// the folder's device and inode, in $XDG_RUNTIME_DIR, or /tmp where that is unset or
+// takes no file; every copy that cannot open the folder meets that same file. The
+// kernel drops the lock with the process, however it ends (kill -9 included). The
+// descriptor is closed on exec, so that a program started from this one does not hold
+// the lock on after this one has ended.
 class FolderLock {
 public:
     explicit FolderLock(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // Takes the folder's lock, or keeps it when taken already, and answers true; false
-    // when another holds it. A folder that cannot be opened or locked at all (one that
-    // may not be read, a file system without locks) answers true: there is nothing to
-    // hold, and the program goes on as it would without a lock.
+    // when another holds it. Where no lock can be had at all (no such folder, no lock
+    // file to be made, a link or another's file at its name, a file system without
+    // locks) the answer is true: there is nothing to hold, and the program goes on as
+    // it would without a lock.
     bool claim();
 
 private:

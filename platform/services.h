@@ -129,8 +129,10 @@ public:
     virtual void write(const std::string& fileName, const Bytes& record, std::int32_t number) = 0;
     // Claims the folder for this running program alone: false when another program
     // holds it. The claim lasts as long as the process, however it ends, and no program
-    // that this one starts inherits it. Where no claim can be made at all (a folder that
-    // may not be read), the answer is true: the files themselves will say what is wrong.
+    // that this one starts inherits it. A folder that may not be read is claimed through
+    // a lock file of the player's standing for it. Where no claim can be made at all (no
+    // such folder, no lock file to be had), the answer is true: the program plays on
+    // unclaimed, and the files themselves will say what is wrong.
     virtual bool claimFolder() = 0;
 };
 
