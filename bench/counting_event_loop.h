@@ -17,6 +17,7 @@ public:
         real_.pause(ms);
     }
     void runPendingEvents() override { real_.runPendingEvents(); }
+    void post(std::function<void()> event) override { real_.post(std::move(event)); }
     void endProgram(int status) override { real_.endProgram(status); }
     std::int64_t paused = 0;
 

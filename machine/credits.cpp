@@ -160,6 +160,7 @@ void zarno::play_Click(int Index)
     // until it ends and gives them back itself.
     if (!pandouble.visible())
         unlockButtons();
+    oneGameAtATime.releaseHeld();
 }
 
 } // namespace machine

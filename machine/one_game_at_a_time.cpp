@@ -1,5 +1,6 @@
 #include "machine/one_game_at_a_time.h"
 #include "platform/controls/kinds.h"
+#include "platform/services.h"
 
 namespace machine {
 
@@ -27,20 +28,19 @@ bool OneGameAtATime::holdSwitch(std::function<void()> makeSwitch)
     return true;
 }
 
-// Each held action goes through its own handler again, which holds it anew should a
-// game run by then.
-void OneGameAtATime::gameBooked()
+void OneGameAtATime::releaseHeld()
 {
-    running_ = false;
-    const std::function<void()> makeSwitch = featureRuns_() ? nullptr : std::exchange(heldSwitch_, nullptr);
-    const std::function<void()> open = std::exchange(heldOptions_, nullptr);
-    platform::Command3D* button = std::exchange(heldPress_, nullptr);
-    if (makeSwitch)
-        makeSwitch();
-    if (open)
-        open();
-    if (button && button->visible() && button->enabled())
-        button->setValue(true);
+    if (running_)
+        return;
+    if (heldSwitch_ && !featureRuns_())
+        events_.post(std::exchange(heldSwitch_, nullptr));
+    if (heldOptions_)
+        events_.post(std::exchange(heldOptions_, nullptr));
+    if (platform::Command3D* button = std::exchange(heldPress_, nullptr))
+        events_.post([button] {
+            if (button->visible() && button->enabled())
+                button->setValue(true);
+        });
 }
 
 } // namespace machine

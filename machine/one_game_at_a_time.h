@@ -5,6 +5,7 @@
 
 namespace platform {
 class Command3D;
+class EventLoop;
 }
 
 namespace machine {
@@ -23,17 +24,25 @@ namespace machine {
 //   feature's games and its total credited at the end book into the player it started
 //   with, and a switch clicked during it is made once its end is booked.
 //
+// What was held acts from the event loop, after the handler that ran the game has
+// returned, exactly as the same click would between games: run inside that handler, a
+// notice of the options window would hold it up, and with it the timer that drives the
+// free games.
+//
 // Leaving the program is not held: it ends the running game where it stands, with what
 // that game has booked (see zarno::leave).
 class OneGameAtATime {
 public:
     // `featureRuns` answers whether a free-games feature runs.
-    explicit OneGameAtATime(std::function<bool()> featureRuns) : featureRuns_(std::move(featureRuns)) {}
+    OneGameAtATime(platform::EventLoop& events, std::function<bool()> featureRuns)
+        : events_(events), featureRuns_(std::move(featureRuns)) {}
 
     bool gameRunning() const { return running_; }
 
     // A game starts: from its press until gameBooked.
     void gameStarts() { running_ = true; }
+    // The running game is booked: the next may start.
+    void gameBooked() { running_ = false; }
 
     // Each answers true when the action has to wait and is held; the latest of a kind
     // replaces an earlier one still held.
@@ -41,11 +50,14 @@ public:
     bool holdOptions(std::function<void()> open);
     bool holdSwitch(std::function<void()> makeSwitch);
 
-    // The running game is booked: what was held meanwhile acts now, the switch first
-    // (unless a feature goes on), so that the next game books into the new player.
-    void gameBooked();
+    // The handler that ran a game returns (or a feature ended without one): what was
+    // held and may act now is posted to the event loop, the switch first (unless a
+    // feature goes on), so that the next game books into the new player. Each goes
+    // through its own handler again, which holds it anew should a game run by then.
+    void releaseHeld();
 
 private:
+    platform::EventLoop& events_;
     std::function<bool()> featureRuns_;
     bool running_ = false;
     platform::Command3D* heldPress_ = nullptr;

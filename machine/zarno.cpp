@@ -3,7 +3,8 @@
 namespace machine {
 
 zarno::zarno(platform::Services& services, WorkingValues& values)
-    : Form("zarno"), frmzarnooptions(services.windows), aboutzarno(services.windows),
+    : Form("zarno"), oneGameAtATime(services.events, [this] { return freespins > 0; }),
+      frmzarnooptions(services.windows), aboutzarno(services.windows),
       zarnopays(services.windows), svc(services), wv(values)
 {
     layOut();

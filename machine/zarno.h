@@ -164,7 +164,7 @@ public:
     std::int16_t showticks = 0;   // its ticks on show so far
     std::int16_t scatterframe = 0; // the globe's last frame, carried from game to game
     std::int16_t subsframe = 0;    // the planet's last frame, likewise
-    OneGameAtATime oneGameAtATime{[this] { return freespins > 0; }}; // holds what waits for a game
+    OneGameAtATime oneGameAtATime; // holds what waits for a game
     std::int32_t atrisk = 0;       // the amount at risk in the gamble
     std::int32_t gamblestake = 0;  // what DOUBLE UP put at risk: TAKE WIN books the gain over it
     std::int32_t gamblepayable = 0; // the most TAKE WIN may pay before the panel closes

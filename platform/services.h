@@ -23,6 +23,10 @@ public:
     virtual void pause(std::int32_t ms) = 0;
     // Lets the event loop run the events that are pending now, timer ticks included.
     virtual void runPendingEvents() = 0;
+    // Queues `event` for the event loop, which runs it through the dispatch at its next
+    // chance: where a handler next lets pending events run, or once the program sits
+    // idle. Never inside this call: what the caller does next comes first.
+    virtual void post(std::function<void()> event) = 0;
     // The exit statuses of the program's ends: leaving as the player asked, and every
     // end that went wrong (a run-time error, the display lost, a copy refused).
     static constexpr int OrdinaryEnd = 0;
@@ -197,7 +201,8 @@ struct Services {
 };
 
 // Runs an event handler. A run-time error that the handler does not catch ends the
-// program with the runtime's message, so that nothing runs on after it.
+// program with the runtime's message, so that nothing runs on after it: from then on
+// the dispatch runs no handler at all, whatever the error's message box lets through.
 void dispatch(Services& services, const std::function<void()>& handler);
 
 } // namespace platform

@@ -105,6 +105,7 @@ void zarno::takewin_Click()
     svc.events.runPendingEvents();
     takewin.setEnabled(false);
     stopreel1();
+    oneGameAtATime.releaseHeld();
 }
 
 } // namespace machine

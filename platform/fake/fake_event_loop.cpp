@@ -92,19 +92,26 @@ void FakeEventLoop::runPendingEvents()
     now_ += eventRunCost;
 }
 
-void FakeEventLoop::idle(std::int64_t ms)
+// The idle loop takes posted events as they come, before the next timer falls due.
+void FakeEventLoop::runPosted()
 {
-    const std::int64_t until = now_ + ms;
     while (!posted_.empty()) {
         auto event = std::move(posted_.front());
         posted_.pop_front();
         dispatch(services_(), event);
     }
+}
+
+void FakeEventLoop::idle(std::int64_t ms)
+{
+    const std::int64_t until = now_ + ms;
+    runPosted();
     // A handler that runs past the end of the idle time ends it.
     while (Watched* w = now_ < until ? nextDue(until) : nullptr) {
         if (w->due > now_)
             now_ = w->due;
         tick(*w);
+        runPosted();
     }
     if (now_ < until)
         now_ = until;

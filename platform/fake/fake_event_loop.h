@@ -37,8 +37,11 @@ public:
 
     // Lets the program sit idle for `ms`: timers tick at their due times, in order.
     void idle(std::int64_t ms);
-    // An event (a click, a menu choice) that the loop takes at its next chance.
-    void post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+    // An event (a click, a menu choice, a held action) that the loop takes at its next
+    // chance.
+    void post(std::function<void()> event) override { posted_.push_back(std::move(event)); }
+    // Events posted and not yet run.
+    std::size_t postedEvents() const { return posted_.size(); }
 
     // Called at every point where a handler lets pending events run, with the number of
     // that point (1, 2, ...): a test acts there as the player would.
@@ -53,6 +56,7 @@ public:
 private:
     struct Watched;
     void tick(Watched& watched);
+    void runPosted();
     Watched* nextDue(std::int64_t until);
 
     std::function<Services&()> services_;

@@ -34,6 +34,15 @@ void QtEventLoop::runPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// A queued call on the application object: Qt delivers it from its event loop, where a
+// handler lets pending events run or once the program is idle.
+void QtEventLoop::post(std::function<void()> event)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this, event = std::move(event)] { dispatch(services_(), event); },
+        Qt::QueuedConnection);
+}
+
 void QtEventLoop::endProgram(int status)
 {
     // At once: no handler, no destructor of a window runs after this, and no hook on the

@@ -11,13 +11,16 @@ namespace platform::qt {
 
 class QtEventLoop : public EventLoop {
 public:
-    explicit QtEventLoop(Repaints& repaints) : repaints_(repaints) {}
+    QtEventLoop(Repaints& repaints, std::function<Services&()> services)
+        : repaints_(repaints), services_(std::move(services)) {}
     void pause(std::int32_t ms) override;
     void runPendingEvents() override;
+    void post(std::function<void()> event) override;
     [[noreturn]] void endProgram(int status) override;
 
 private:
     Repaints& repaints_;
+    std::function<Services&()> services_;
 };
 
 class QtNotices : public Notices {

@@ -101,6 +101,22 @@ TEST_F(VirtualTime, PostedEventsRunAtTheNextEventRun)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(VirtualTime, AnEventPostedByATimersHandlerRunsBeforeTheNextTickWhileIdle)
+{
+    std::vector<std::int64_t> posted;
+    fast.onTimer = [&] {
+        ticks.emplace_back("fast", fake.events.now());
+        fake.events.post([&] { posted.push_back(fake.events.now()); });
+    };
+    fast.setInterval(100);
+    fast.setEnabled(true);
+
+    fake.events.idle(250);
+
+    EXPECT_EQ(ticks, (decltype(ticks){{"fast", 100}, {"fast", 200}}));
+    EXPECT_EQ(posted, (std::vector<std::int64_t>{100, 200}));
+}
+
 TEST_F(VirtualTime, AnEventRunCostsItsTimeAfterTheEventsItRan)
 {
     fake.events.eventRunCost = 8;

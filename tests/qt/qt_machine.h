@@ -52,7 +52,7 @@ public:
 
 private:
     platform::qt::Repaints repaints_;
-    platform::qt::QtEventLoop events_{repaints_};
+    platform::qt::QtEventLoop events_{repaints_, [this]() -> platform::Services& { return services_; }};
     platform::qt::QtWindows windows_;
     platform::Services services_{events_,    fake.random,    fake.sound, fake.display, fake.notices,
                                  fake.resources, windows_, fake.files,   fake.registry, fake.programs};

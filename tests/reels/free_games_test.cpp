@@ -375,6 +375,8 @@ TEST_F(FeatureEndsInAWait, ABetPressWhileTheLastGameRunsPlaysOnceTheFeatureIsCre
     };
 
     fake.click(window->takewin);
+    EXPECT_EQ(fake.random.drawn(), 5) << "the held press acted inside TAKE WIN's handler";
+    fake.events.idle(0);
 
     EXPECT_EQ(drawnAtTheEnd, 5) << "the feature ended before the held press drew";
     EXPECT_EQ(fake.random.drawn(), 10);

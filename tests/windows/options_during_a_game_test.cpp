@@ -38,6 +38,8 @@ TEST_P(OptionsDuringAGame, OpensOnceTheGameIsBooked)
     ASSERT_TRUE(fake.click(window->play(1)));
     fake.events.atEventRun = nullptr;
     ASSERT_TRUE(chosen);
+    EXPECT_FALSE(optionsShown(*window)) << "opened inside the game's handler";
+    fake.events.idle(0);
 
     const playerrec played{"Ace", ace.gamesplayed + 1, ace.bank - 10 + 10, ace.totalwon + 10, ace.totalwagered + 10,
                            ace.totalinvested, ace.speed, ace.wincounteron};
@@ -89,6 +91,44 @@ TEST_F(OptionsTest, ChosenDuringAFreeGameOpensWhenThatGameIsBooked)
     ASSERT_TRUE(optionsShown(*window));
     EXPECT_EQ(window->freespinsplayed, playedWhenChosen + 1) << "opened when that game was booked";
     EXPECT_GT(window->freespins, 0) << "the feature goes on behind the window";
+}
+
+// The held opening acts from the event loop, not inside the game that booked it: its
+// notice for a player without games waits while the free games play on behind it, and
+// the feature still books once, whole.
+TEST_F(OptionsTest, AHeldOpeningsNoticeWaitsWhileTheFreeGamesPlayOn)
+{
+    // No games counted, so the window greets One with its notice; totals far below the
+    // payout control's 90 %, so the feature is not voided.
+    const playerrec one{"One", 0, 1000, 50000, 100000, 51000, 1, 1};
+    const playerrec oneAfterTheFeature{"One", 1, 1000 - 20 + 100, 50100, 100020, 51000, 1, 1};
+    store(1, one);
+    ASSERT_TRUE(start());
+    fake.events.eventRunCost = 3;
+    playFeature();
+    bool chosen = false;
+    fake.events.atEventRun = [&](int) {
+        if (!chosen && window->oneGameAtATime.gameRunning() && window->freespinsplayed == 2)
+            chosen = fake.choose(window->mnuplayer);
+    };
+    int drawnBehindTheNotice = -1;
+    fake.notices.whileOpen = [&](const Notice& notice) {
+        if (notice.text.find("No Information On") == std::string::npos)
+            return;
+        const int drawn = fake.random.drawn();
+        fake.events.idle(10000);
+        drawnBehindTheNotice = fake.random.drawn() - drawn;
+    };
+    for (int i = 0; i < 100 && window->freespins > 0; ++i)
+        fake.events.idle(1000);
+    fake.events.atEventRun = nullptr;
+
+    ASSERT_TRUE(chosen);
+    EXPECT_GE(drawnBehindTheNotice, 2 * 5) << "the free games stood still under the notice";
+    ASSERT_EQ(window->freespins, 0);
+    EXPECT_EQ(working(), oneAfterTheFeature);
+    ASSERT_TRUE(fake.close(options()));
+    EXPECT_EQ(stored(1), oneAfterTheFeature);
 }
 
 } // namespace
