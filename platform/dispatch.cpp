@@ -10,7 +10,7 @@ namespace platform {
 // reaches the boundary is the runtime's error too.
 void dispatch(Services& services, const std::function<void()>& handler)
 {
-    if (!handler)
+    if (!handler || endingInError())
         return;
     try {
         handler();

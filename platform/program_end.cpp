@@ -8,7 +8,7 @@ namespace {
 
 // Whether a run-time error's end is under way: its message box lets the event loop run,
 // and a stop request or the loss of the display may come in there.
-bool endingInError = false;
+bool errorEndUnderWay = false;
 
 // The request of 0 x 0 pixels: the display's own mode, the one before the program's
 // first change.
@@ -28,28 +28,33 @@ void reportAndRestore(Services& services, const RuntimeError& error)
 
 } // namespace
 
+bool endingInError()
+{
+    return errorEndUnderWay;
+}
+
 void endInError(Services& services, const RuntimeError& error)
 {
-    reportAndRestore(services, error);
     // The fake platform's end unwinds instead of ending the process: the mark goes with it.
     struct UnderWay {
-        UnderWay() { endingInError = true; }
-        ~UnderWay() { endingInError = false; }
+        UnderWay() { errorEndUnderWay = true; }
+        ~UnderWay() { errorEndUnderWay = false; }
     } underWay;
+    reportAndRestore(services, error);
     services.notices.show(ProgramName, error.notice(), Notices::Icon::Critical);
     services.events.endProgram(EventLoop::FailedEnd);
 }
 
 void requestStop(Services& services, const std::function<void()>& leave)
 {
-    if (endingInError)
+    if (errorEndUnderWay)
         services.events.endProgram(EventLoop::FailedEnd);
     dispatch(services, leave);
 }
 
 void endWithoutDisplay(Services& services, const std::function<void()>& leave)
 {
-    if (endingInError)
+    if (errorEndUnderWay)
         services.events.endProgram(EventLoop::FailedEnd);
     try {
         leave();

@@ -15,6 +15,11 @@ namespace platform {
 // switch, a load), and a write then could put one player's record into another's file.
 void endInError(Services& services, const RuntimeError& error);
 
+// True from the start of a run-time error's end until the program ends: while its
+// message box waits, timers fall due and clicks and posted events come in, and none
+// of them may run (see dispatch).
+bool endingInError();
+
 // A request to stop from outside the program (a stop signal): it leaves by `leave`, its
 // exit handler, through the dispatch. While a run-time error's end waits at its message
 // box, it ends at once with that end's status instead and writes nothing.

@@ -115,6 +115,45 @@ TEST_F(OptionsTest, AnActivationDuringTheFeatureThatCannotReadASlotLeavesARecord
     EXPECT_TRUE(booksBalance(stored(1)));
 }
 
+// From a run-time error on nothing runs but its end: behind its box the free games stand
+// still, the switch held for the feature's end never acts and no file is written; the
+// box's OK ends the program.
+TEST_F(OptionsTest, BehindARunTimeErrorsBoxNothingPlaysSwitchesOrSaves)
+{
+    store(1, amy);
+    store(2, bob);
+    ASSERT_TRUE(start());
+    fake.events.eventRunCost = 3;
+    playFeature();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(fake.click(options().machine(2)));
+    ASSERT_TRUE(fake.click(options().btnokplayer));
+    makeUnusable(4);
+    const platform::Bytes slot1 = fileBytes(fileOf(1));
+    const std::size_t noticesBefore = fake.notices.shown().size();
+    int drawnAtTheBox = -1;
+    int drawnBehindTheBox = -1;
+    fake.notices.whileOpen = [&](const Notice& notice) {
+        if (notice.icon != platform::Notices::Icon::Critical)
+            return;
+        drawnAtTheBox = fake.random.drawn();
+        fake.events.idle(60000);
+        drawnBehindTheBox = fake.random.drawn() - drawnAtTheBox;
+    };
+
+    EXPECT_FALSE(open());
+
+    EXPECT_TRUE(fake.events.ended());
+    EXPECT_EQ(fake.events.status(), platform::EventLoop::FailedEnd);
+    ASSERT_GE(drawnAtTheBox, 0) << "no run-time error's box";
+    EXPECT_EQ(drawnBehindTheBox, 0) << "free games played behind the box";
+    EXPECT_EQ(values.playername, "Amy") << "the held switch acted";
+    EXPECT_EQ(fileBytes(fileOf(1)), slot1);
+    EXPECT_EQ(stored(2), bob);
+    ASSERT_EQ(noticesSince(noticesBefore).size(), 1u) << "the box is the last thing shown";
+    EXPECT_EQ(noticesSince(noticesBefore)[0].icon, platform::Notices::Icon::Critical);
+}
+
 // A click on a slot button reaches the options window wherever the feature lets events
 // run: between games, and inside a game between its booking and the return of its
 // stake. From every such point the switch waits for the feature's end.
@@ -169,6 +208,8 @@ TEST_F(OptionsTest, AWinOfThePlayerLeftIsNotOfferedToTheNextPlayer)
     ASSERT_TRUE(fake.click(window->payline(3)));
     ASSERT_TRUE(fake.click(window->play(1)));
     ASSERT_EQ(window->spinwin, 10);
+    ASSERT_FALSE(window->frmzarnooptions.loaded()) << "opened inside the game's handler";
+    fake.events.idle(0);
     ASSERT_TRUE(options().visible()) << "opened once the game was booked";
 
     ASSERT_TRUE(fake.click(options().machine(2)));
