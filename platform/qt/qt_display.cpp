@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace platform::qt {
 
 QtDisplay::QtDisplay()
@@ -27,6 +29,9 @@ bool QtDisplay::enumDisplaySettings(std::int32_t modeNumber, DisplayMode& mode)
 // Every change lasts for this run only and nothing is stored, whatever the flags ask.
 std::int32_t QtDisplay::changeDisplaySettings(const DisplayMode& mode, std::uint32_t /*flags*/)
 {
+    const bool displaysOwnMode = mode.pelsWidth == 0 && mode.pelsHeight == 0;
+    if (!displaysOwnMode && beforeFirstChange_)
+        std::exchange(beforeFirstChange_, nullptr)();
     return switch_.changeDisplaySettings(mode);
 }
 
