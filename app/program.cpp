@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 
@@ -25,13 +26,19 @@ int runProgram(int argc, char* argv[], platform::RandomSource& random)
     QApplication application(argc, argv);
     platform::qt::QtPlatform platform(random);
     platform::Services& services = platform.services();
+    // Stop signals are taken from start-up's first display-mode change on: a signal's
+    // default end from then would leave the screen in the program's mode. Before it
+    // (another copy's notice, the large-fonts notice) nothing has changed, and the
+    // default end is right.
+    platform::qt::StopRequests stopRequests(services);
+    std::optional<platform::qt::StopSignals> stops;
+    platform.display().beforeFirstChange([&] { stops.emplace([&] { stopRequests.take(); }); });
     machine::WorkingValues values;
     const auto window = machine::Main(services, values);
     // The window stands and holds its player: from here on every way the program is
-    // made to end saves that player. A stop signal leaves as the exit item does; a lost
+    // made to end saves that player. A stop request leaves as the exit item does; a lost
     // display leaves without touching the screen.
-    const platform::qt::StopSignals stops(
-        [&] { platform::requestStop(services, [&] { window->mnuexit_Click(); }); });
+    stopRequests.leaveBy([&] { window->mnuexit_Click(); });
     const platform::qt::LostDisplay lost(
         [&] { platform::endWithoutDisplay(services, [&] { window->leaveWithoutDisplay(); }); });
     return QApplication::exec();

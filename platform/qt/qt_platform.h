@@ -15,6 +15,7 @@ class QtPlatform {
 public:
     explicit QtPlatform(RandomSource& random);
     Services& services() { return services_; }
+    QtDisplay& display() { return display_; }
     QtWindows& windows() { return windows_; }
 
 private:

@@ -1,7 +1,12 @@
 #include "platform/qt/stop_signals.h"
 
+#include "platform/program_end.h"
+
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -80,6 +85,21 @@ void StopSignals::take()
     notifier_->setEnabled(false);
     stop_();
     notifier_->setEnabled(true);
+}
+
+void StopRequests::take()
+{
+    if (leave_)
+        requestStop(services_, leave_);
+    else
+        requestStop(services_, [this] { held_ = true; });
+}
+
+void StopRequests::leaveBy(std::function<void()> leave)
+{
+    leave_ = std::move(leave);
+    if (std::exchange(held_, false))
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { take(); }, Qt::QueuedConnection);
 }
 
 } // namespace platform::qt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QSocketNotifier>
 
 #include <functional>
@@ -29,6 +31,29 @@ private:
     int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
     std::vector<int> handled_; // the signals given the handler
+};
+
+// The stop requests of the program, carried to the exit handler they leave by. The
+// signals are taken from start-up's first display-mode change on (after it, the default
+// end would leave the screen in the program's mode), but that handler belongs to the
+// main window, known only once start-up is over. A request that comes before, where
+// start-up lets the event loop run (a notice, a run-time error's box), goes through
+// requestStop all the same, which ends at once during a run-time error's end; otherwise
+// it is held, since leaving then would save a player not yet loaded, and carried out from
+// the event loop once `leaveBy` names the handler.
+class StopRequests {
+public:
+    explicit StopRequests(Services& services) : services_(services) {}
+    StopRequests(const StopRequests&) = delete;
+    StopRequests& operator=(const StopRequests&) = delete;
+
+    void take();
+    void leaveBy(std::function<void()> leave);
+
+private:
+    Services& services_;
+    std::function<void()> leave_;
+    bool held_ = false;
 };
 
 } // namespace platform::qt

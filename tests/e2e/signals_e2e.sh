@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM (the session ending, `kill`), SIGHUP (the terminal closed) and SIGINT (Ctrl+C)
 # after two games, in the test build whose stops are known: the program leaves as by its
-# exit item, and the player file holds the credits shown and books that balance.
+# exit item, and the player file holds the credits shown and books that balance. Then
+# SIGTERM at a run-time error during start-up, after its display-mode change.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/ends_lib.sh"
 : "${PICTURES:?folder of the generated pictures}"
@@ -28,4 +29,26 @@ for signal in TERM HUP INT; do
   expect_player "$work/$signal/zarno1.dat" "2 18 0 2 20"
   echo "SIG$signal: left with the player saved"
 done
+
+# A stop signal once start-up has changed the display mode and before the window holds
+# its player: the screen offers 800 x 600, so start-up switches to it, and a folder in the
+# place of zarno1.dat stops the load with a run-time error. Once the error's line is out,
+# what comes next is its box, which waits for an answer; the signal ends the program at
+# once with the error's status, as the error's own end would: nothing written, the
+# screen given its own mode back.
+screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+xrandr --newmode 800x600_60 40.00 800 840 968 1056 600 601 605 628
+xrandr --addmode screen 800x600_60
+mkdir -p "$work/error/zarno1.dat"
+(cd "$work/error" && exec "$ZARNO") >"$work/game.log" 2>&1 &
+game_pid=$!
+wait_until "$patience" "no run-time error at the load" grep -q "Run-time error" "$work/game.log"
+kill -s TERM "$game_pid"
+wait_for_game_status "$patience"
+[ "$status" -eq 1 ] || fail "SIGTERM at the run-time error's box: exit status $status"
+grep -qxF "zarno: zarno1.dat: Run-time error '75': Path/File access error" "$work/game.log" \
+  || fail "no error line: $(cat "$work/game.log")"
+[ "$(screen_size)" = "1024x768" ] || fail "the screen was left at $(screen_size)"
+[ -d "$work/error/zarno1.dat" ] && [ "$(ls -A "$work/error")" = "zarno1.dat" ] || fail "files changed: $(ls -A "$work/error")"
+echo "SIGTERM at start-up's run-time error: ended as the error ends"
 echo "signals end-to-end: passed"

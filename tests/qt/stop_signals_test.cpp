@@ -1,5 +1,6 @@
 #include "platform/qt/stop_signals.h"
 
+#include "platform/fake/fake_platform.h"
 #include "qt_machine.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 namespace {
 
+using platform::qt::StopRequests;
 using platform::qt::StopSignals;
 
 // The disposition of a signal: its handler, SIG_DFL or SIG_IGN.
@@ -77,6 +79,36 @@ TEST(StopSignals, OnceGoneTheSignalsHaveTheirDefaultBack)
     }
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         EXPECT_EQ(dispositionOf(signal), SIG_DFL) << signal;
+}
+
+// Start-up takes the stop signals from the display-mode change on, but its main window,
+// whose exit item the program leaves by, stands only once start-up is over: a stop that
+// comes meanwhile, where start-up lets the event loop run (a notice), leaves nothing
+// half done and is not lost. It is carried out from the event loop once the way out is
+// known, and only once however many signals came.
+TEST(StopRequests, AStopBeforeTheWayOutIsKnownWaitsForItAndLeavesFromTheEventLoop)
+{
+    QtMachine::ensureApplication();
+    platform::fake::FakePlatform fake;
+    StopRequests requests(fake.services());
+    const StopSignals taken([&] { requests.take(); });
+    std::raise(SIGTERM);
+    QCoreApplication::processEvents();
+    std::raise(SIGHUP);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fake.events.ended());
+
+    int left = 0;
+    requests.leaveBy([&] { ++left; });
+    EXPECT_EQ(left, 0) << "not before the event loop runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left, 1);
+
+    std::raise(SIGINT);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left, 2) << "a stop once the way out is known";
 }
 
 } // namespace
