@@ -95,7 +95,7 @@ void TextBox::enterText(std::string_view text)
 {
     std::string kept;
     for (const utf8::Character& character : utf8::characters(text))
-        if (holds(character.code))
+        if (holds(character.code) && !isControl(character.code))
             kept += character.bytes;
     setText(kept);
 }

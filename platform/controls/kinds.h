@@ -171,10 +171,13 @@ public:
     // 8-bit character set holds that set only. A character above it, typed or pasted,
     // does not enter the box, and no key handler sees it.
     void setHighestCharacter(char32_t code) { highestCharacter_ = code; }
-    // True when the box holds every character of `text`.
+    // True when the box's character set holds every character of `text`: a key typed
+    // with such a text reaches the key handler. Control characters count among them, as
+    // keys (Enter, Backspace), though none ever enters the text.
     bool holds(std::string_view text) const;
     // The player's typing or pasting made the box's text `text`: the box keeps the
-    // characters it holds.
+    // characters it holds, and no control character (C0, DEL, C1) whatever the highest,
+    // as a one-line box has no line break, tab or other control in its text.
     void enterText(std::string_view text);
 
     // Runs for every key typed into the box, with its character code (Enter is 13,
@@ -183,6 +186,7 @@ public:
 
 private:
     bool holds(char32_t code) const { return highestCharacter_ == 0 || code <= highestCharacter_; }
+    static bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
     int maxLength_ = 0; // 0: no limit
     char32_t highestCharacter_ = 0;

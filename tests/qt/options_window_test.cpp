@@ -120,7 +120,8 @@ void typeCharacters(QWidget& box, const QString& text)
 }
 
 // The player record holds names in ISO-8859-1: other characters, typed or pasted, never
-// enter the name box, so the name shown is the name stored.
+// enter the name box, so the name shown is the name stored. Neither do control
+// characters: a one-line name has no line break, tab, DEL or U+0085.
 TEST_F(QtOptions, TheNameBoxTakesNoCharacterThePlayerRecordCannotHold)
 {
     auto& box = static_cast<QLineEdit&>(widget("player1"));
@@ -133,7 +134,9 @@ TEST_F(QtOptions, TheNameBoxTakesNoCharacterThePlayerRecordCannotHold)
     box.end(false);
 
     const std::pair<QString, QString> pastes[] = {{QStringLiteral("\u03A9"), QStringLiteral("mega \u00EB")},
-                                                  {QStringLiteral("\u03A9x"), QStringLiteral("mega \u00EBx")}};
+                                                  {QStringLiteral("\u03A9x"), QStringLiteral("mega \u00EBx")},
+                                                  {QStringLiteral("\t\x7F\u0085"), QStringLiteral("mega \u00EBx")},
+                                                  {QStringLiteral("Li\nne"), QStringLiteral("mega \u00EBxLine")}};
     for (const auto& [pasted, shown] : pastes) {
         QGuiApplication::clipboard()->setText(pasted);
         box.paste();
@@ -141,7 +144,7 @@ TEST_F(QtOptions, TheNameBoxTakesNoCharacterThePlayerRecordCannotHold)
     }
 
     QTest::keyClick(&box, Qt::Key_Return);
-    EXPECT_EQ(machine.values.playername, "mega \u00EBx");
+    EXPECT_EQ(machine.values.playername, "mega \u00EBxLine");
 }
 
 TEST_F(QtOptions, TheCloseBoxUnloadsTheWindowAndTheNextOpeningBuildsItAfresh)

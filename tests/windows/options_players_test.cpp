@@ -154,13 +154,16 @@ TEST_F(OptionsTest, EnteringANameForAPlayerWithoutGamesShowsTheSwitchNoticeAndCl
 
 // The entry check turns away empty and overlong names. The record holds a name in
 // ISO-8859-1: a character outside it never enters the name box, so the name stored is
-// the name shown; one inside it is kept as typed.
+// the name shown; one inside it is kept as typed. A control character (a line break, a
+// tab, DEL, U+0085) is no character of a one-line name, typed or pasted.
 TEST_F(OptionsTest, TheNameEntryTakesOnlyNamesTheRecordHoldsWhole)
 {
+    enum How { Typed, Pasted };
     const struct {
-        std::string typed;
+        std::string entered;
         std::string kept;   // what the box holds
         const char* notice; // nullptr: taken
+        How how = Typed;
     } cases[] = {
         {"Twelve chars", "Twelve chars", nullptr},
         {"thirteen char", "thirteen char", "Name Too Long"},
@@ -170,13 +173,20 @@ TEST_F(OptionsTest, TheNameEntryTakesOnlyNamesTheRecordHoldsWhole)
         {"\u03A9mega \u0394", "mega ", nullptr},
         {"Zo\u00EB", "Zo\u00EB", nullptr},
         {"Ann\U0001F600", "Ann", nullptr},
+        {"Li\nne", "Line", nullptr, Pasted},
+        {"\tLi\x7Fne\u0085", "Line", nullptr, Pasted},
+        {"\tLi\x7Fne\u0085", "Line", nullptr, Typed},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.entered);
+        SCOPED_TRACE(c.how == Pasted ? "pasted" : "typed");
         StartedWith m(ace);
         ASSERT_TRUE(m.fake.choose(m.main->mnuplayer));
         auto& o = m.options();
-        ASSERT_TRUE(m.fake.type(o.player1, c.typed));
+        if (c.how == Pasted)
+            o.player1.enterText(c.entered); // as the view hands over a paste
+        else
+            ASSERT_TRUE(m.fake.type(o.player1, c.entered));
         EXPECT_EQ(o.player1.text(), c.kept);
         ASSERT_TRUE(m.fake.type(o.player1, "\r"));
         if (c.notice) {
