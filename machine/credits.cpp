@@ -1,10 +1,10 @@
 #include "gamble/credit_room.h"
 #include "machine/bet_buttons.h"
+#include "machine/credit_limits.h"
 #include "machine/zarno.h"
 #include "platform/checked.h"
 #include "reels/paylines.h"
 
-#include <limits>
 #include <string>
 
 // What the player does to the credit before and between games: coins, Quick Credit,
@@ -22,13 +22,6 @@ constexpr std::int32_t QuickCredits = 5000;
 constexpr std::int32_t QuickCreditLimit = 50000;
 constexpr std::int16_t LinesOfPlayButton[5] = {1, 5, 10, 15, 20};
 
-// Credit put in goes into the bank and into the total invested alike: both must hold it.
-bool roomForCredit(const WorkingValues& wv, std::int32_t credits)
-{
-    const auto fits = [](std::int64_t sum) { return sum <= std::numeric_limits<std::int32_t>::max(); };
-    return fits(std::int64_t{wv.bank} + credits) && fits(std::int64_t{wv.totalinvested} + credits);
-}
-
 // Credit refused, at Quick Credit's limit or at the top of 32 bits: the bank stays.
 void showCreditLimit(platform::Notices& notices)
 {
@@ -38,6 +31,21 @@ void showCreditLimit(platform::Notices& notices)
 }
 
 } // namespace
+
+// At the top of the credits no game starts (see roomForGame), and the player is told
+// so as at Quick Credit's limit. A free-games feature that cannot take its next game
+// ends there, its total so far credited; what waited for its end may then act.
+bool zarno::refusedAtTheTop()
+{
+    if (roomForGame(wv, featurewin))
+        return false;
+    if (freespins > 0) {
+        endFeatureAtTheTop();
+        oneGameAtATime.releaseHeld();
+    }
+    showCreditLimit(svc.notices);
+    return true;
+}
 
 std::int16_t zarno::stake() const
 {
@@ -109,6 +117,8 @@ void zarno::mnuzerocredit_Click()
 
 void zarno::payline_Click(int Index)
 {
+    if (refusedAtTheTop())
+        return;
     if (Index >= 1 && Index <= 5)
         linesplayed = LinesOfPlayButton[Index - 1];
     for (int n = 1; n <= 20; ++n)
@@ -126,7 +136,7 @@ void zarno::payline_Click(int Index)
 void zarno::play_Click(int Index)
 {
     // One game at a time: a press while a game runs waits for its end.
-    if (oneGameAtATime.holdPress(play(Index)))
+    if (oneGameAtATime.holdPress(play(Index)) || refusedAtTheTop())
         return;
     stopsound();
     // As the game's rules ask, a refused press too restarts a running count-up from zero.

@@ -125,13 +125,17 @@ void zarno::RestoreRes(float width, float height)
 WorkingValues zarno::settledValues() const
 {
     WorkingValues settled = wv;
-    if (freespins > 0 && !gameBooked) {
-        settled.totalwagered = add<std::int32_t>(settled.totalwagered, stake());
-        settled.gamesplayed = add(settled.gamesplayed, 1);
-        settled.bank = sub<std::int32_t>(settled.bank, stake());
-    }
+    if (freespins > 0 && !gameBooked)
+        bookFeatureStake(settled);
     settled.bank = add(settled.bank, gameBooked ? add(featurewin, spinwin) : featurewin);
     return settled;
+}
+
+void zarno::bookFeatureStake(WorkingValues& values) const
+{
+    values.totalwagered = add<std::int32_t>(values.totalwagered, stake());
+    values.gamesplayed = add(values.gamesplayed, 1);
+    values.bank = sub<std::int32_t>(values.bank, stake());
 }
 
 // Leaving: the running game never resumes, and nothing is left to settle twice.

@@ -195,8 +195,13 @@ private:
     // the gamble panel shows.
     bool informationWindowsBarred() const { return freespins > 0 || pandouble.visible(); }
     void runBall(const gamble::BetColour& colour, platform::Command3D& pressed, platform::Command3D& other);
+    bool refusedAtTheTop();
     void featureTrigger();
     void featureStep();
+    void endFeature();
+    void endFeatureAtTheTop();
+    // Between two free games every stake has gone back: the feature's end books one.
+    void bookFeatureStake(WorkingValues& values) const;
     void showGameButtons(bool shown);
     void normalEnd();
     void reelScroll();

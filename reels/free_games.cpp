@@ -51,21 +51,8 @@ void zarno::featureStep()
     featurewin = add(featurewin, spinwin);
     if (freespinsplayed == freespins) {
         // The last game: its stake stays booked and the total is credited at once.
-        freespinsplayed = 0;
-        freespins = 0;
         gameBooked = false;
-        counted = 0;
-        countstep = 0;
-        LABWIN.setCaption(std::to_string(featurewin));
-        wv.bank = add(wv.bank, featurewin);
-        lastfeaturewin = featurewin;
-        featurewin = 0;
-        refreshCredit();
-        showGameButtons(true);
-        // The total is offered only while the bank holds it: Zero Credit during the
-        // feature leaves the total less the last stake.
-        doublebutton.setEnabled(wv.bank >= lastfeaturewin);
-        takewin.setVisible(false);
+        endFeature();
         return;
     }
     wv.totalwagered = sub<std::int32_t>(wv.totalwagered, stake());
@@ -74,6 +61,34 @@ void zarno::featureStep()
     gameBooked = false;
     Timerwincounter.setEnabled(true);
     scores.clearLines();
+}
+
+void zarno::endFeature()
+{
+    freespinsplayed = 0;
+    freespins = 0;
+    counted = 0;
+    countstep = 0;
+    LABWIN.setCaption(std::to_string(featurewin));
+    wv.bank = add(wv.bank, featurewin);
+    lastfeaturewin = featurewin;
+    featurewin = 0;
+    refreshCredit();
+    showGameButtons(true);
+    // The total is offered only while the bank holds it: Zero Credit during the
+    // feature leaves the total less the last stake.
+    doublebutton.setEnabled(wv.bank >= lastfeaturewin);
+    takewin.setVisible(false);
+}
+
+// Between two games, as leaving would end it: the feature's one stake is booked as its
+// last game books it, and nothing counts or waits for a next game.
+void zarno::endFeatureAtTheTop()
+{
+    Timerwincounter.setEnabled(false);
+    Timerrespin.setEnabled(false);
+    bookFeatureStake(wv);
+    endFeature();
 }
 
 // The BET button of the current bet, pressed from code: the BET handler plays the game
@@ -94,7 +109,7 @@ void zarno::Timerrespin_Timer()
 // game runs waits for its end).
 void zarno::takewin_Click()
 {
-    if (oneGameAtATime.holdPress(takewin))
+    if (oneGameAtATime.holdPress(takewin) || refusedAtTheTop())
         return;
     oneGameAtATime.gameStarts();
     stopsound();

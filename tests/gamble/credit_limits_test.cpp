@@ -147,7 +147,10 @@ TEST_F(GambleTest, QuickCreditBesideTheLargestDoubleableAmountLeavesTakeWinItsRo
 
 // The gamble can fill the bank to within 20 credits of the top: COINS is then refused
 // with the limit notice, as Quick Credit is, and play goes on.
-TEST_F(GambleTest, CoinsAtTheTopOfABankTheGambleFilledAreRefused)
+// At the top of a bank the gamble filled no game starts: the press is refused with the
+// limit notice and nothing changes (COINS, which the gamble left disabled, stays so).
+// Zero Credit brings the bank back into play.
+TEST_F(GambleTest, AtTheTopOfABankTheGambleFilledNoGameStartsUntilZeroCredit)
 {
     fake.events.eventRunCost = 5;
     offer(1073741800, 30, 0);
@@ -155,18 +158,27 @@ TEST_F(GambleTest, CoinsAtTheTopOfABankTheGambleFilledAreRefused)
     ASSERT_TRUE(press(window->betred, 4));
     ASSERT_TRUE(fake.click(window->cancelbet));
     ASSERT_EQ(values.bank, 2147483630);
-    play(1, 1, {2, 3, 2, 2, 2}); // no win: COINS comes back after a game
-    ASSERT_EQ(values.bank, 2147483629);
-    const std::int32_t invested = values.totalinvested;
+    const Books before = books();
+    scriptStops({2, 3, 2, 2, 2});
 
-    ASSERT_TRUE(fake.click(window->COINSIN));
+    ASSERT_TRUE(fake.click(window->payline(1)));
+    ASSERT_TRUE(fake.click(window->play(1)));
 
     EXPECT_FALSE(fake.events.ended());
-    EXPECT_EQ(values.bank, 2147483629);
-    EXPECT_EQ(values.totalinvested, invested);
-    EXPECT_EQ(fake.notices.shown().size(), 1u) << "the limit notice";
+    EXPECT_EQ(fake.random.drawn(), 1) << "a game started";
+    EXPECT_EQ(values.bank, before.bank);
+    EXPECT_EQ(values.gamesplayed, before.gamesplayed);
+    ASSERT_EQ(fake.notices.shown().size(), 2u) << "the limit notice, at PLAY and at BET";
+    EXPECT_EQ(fake.notices.shown()[1].text.rfind("Sorry... You've reached the limit, ", 0), 0u);
+    EXPECT_FALSE(fake.click(window->COINSIN));
     EXPECT_EQ(values.bank - values.totalinvested, values.totalwon - values.totalwagered) << "the books balance";
-    EXPECT_TRUE(window->COINSIN.enabled());
+
+    ASSERT_TRUE(fake.choose(window->mnuzerocredit));
+    ASSERT_TRUE(fake.click(window->play(1))); // refused by the credit test, which gives COINS back
+    ASSERT_TRUE(fake.click(window->COINSIN));
+    ASSERT_TRUE(fake.click(window->play(1)));
+    EXPECT_EQ(fake.random.drawn(), 6) << "no game after Zero Credit";
+    EXPECT_EQ(values.gamesplayed, before.gamesplayed + 1);
 }
 
 } // namespace
