@@ -47,7 +47,8 @@ static_assert(MostOneGamePays == 3'240'000);
 // Credit put in goes into the bank and into the total invested alike: both must hold it.
 constexpr bool roomForCredit(const WorkingValues& wv, std::int32_t credits)
 {
-    return credit_limits::fits(std::int64_t{wv.bank} + credits) && credit_limits::fits(std::int64_t{wv.totalinvested} + credits);
+    using credit_limits::fits;
+    return fits(std::int64_t{wv.bank} + credits) && fits(std::int64_t{wv.totalinvested} + credits);
 }
 
 // A game starts only where the record can take the most it can bring: one more game

@@ -40,8 +40,6 @@ public:
     // An event (a click, a menu choice, a held action) that the loop takes at its next
     // chance.
     void post(std::function<void()> event) override { posted_.push_back(std::move(event)); }
-    // Events posted and not yet run.
-    std::size_t postedEvents() const { return posted_.size(); }
 
     // Called at every point where a handler lets pending events run, with the number of
     // that point (1, 2, ...): a test acts there as the player would.

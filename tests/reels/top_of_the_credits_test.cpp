@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::int64_t Most = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t Pays = machine::MostOneGamePays;
-const std::string LimitNotice = "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)";
+const std::string LimitNotice =
+    "Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)";
 
 // A game without a win.
 const std::vector<int> NoWin{2, 3, 2, 2, 2};
