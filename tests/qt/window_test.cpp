@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +159,18 @@ TEST_F(QtWindow, AnEnabledTimerRunsItsHandlerFromTheEventLoop)
     const int stopped = ticks;
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, stopped);
+}
+
+// A posted event waits for the event loop: the poster's own steps come first, and then
+// it runs where a handler lets pending events run, once.
+TEST_F(QtWindow, APostedEventRunsFromTheEventLoopAfterThePostersSteps)
+{
+    std::vector<std::string> steps;
+    machine.events().post([&] { steps.push_back("posted"); });
+    steps.push_back("poster");
+    machine.events().runPendingEvents();
+    machine.events().runPendingEvents();
+    EXPECT_EQ(steps, (std::vector<std::string>{"poster", "posted"}));
 }
 
 // Counts the paints a widget receives.
