@@ -288,6 +288,20 @@ player_totals() {
   done
 }
 
+# Writes player file $1: a 40-byte record with an empty name, the five totals $2 to $6
+# (games played, bank, total won, total wagered, total invested), speed 1, win counter off.
+write_player() {
+  local file=$1 total byte bytes='\x00\x00'
+  shift
+  for total in "$@"; do
+    for byte in 0 1 2 3; do
+      bytes+=$(printf '\\x%02x' $(( (total >> (8 * byte)) & 255 )))
+    done
+  done
+  bytes+='\x01\x00\x00\x00'
+  { printf "$bytes"; head -c 14 /dev/zero; } >"$file"
+}
+
 # Writes a program at $1 that leaves the number of its arguments in $work/marker, and at
 # each further path a decoy that leaves $work/decoy: what would run were the first path
 # read by a shell.
