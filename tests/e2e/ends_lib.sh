@@ -41,3 +41,31 @@ answer_box() {
   xdotool windowfocus --sync "$box"
   xdotool key Return
 }
+
+# The screen's current size, as WIDTHxHEIGHT.
+screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+
+# Lets the screen offer 800 x 600 beside its own size, so that start-up really switches.
+offer_800_by_600() {
+  xrandr --newmode 800x600_60 40.00 800 840 968 1056 600 601 605 628
+  xrandr --addmode screen 800x600_60
+}
+
+# Starts the game in folder $1 with a folder in the place of zarno1.dat, so that its load
+# ends in a run-time error; its output goes to $work/game.log.
+start_with_unreadable_player() {
+  mkdir -p "$1/zarno1.dat"
+  (cd "$1" && exec "$ZARNO") >"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+
+# Fails unless the game started by start_with_unreadable_player in folder $1 ended as a
+# run-time error ends ($status set): a failed status, the error's line naming the file,
+# the screen given its own mode back, and no file written. $2 says how it was ended.
+expect_load_error_end() {
+  [ "$status" -eq 1 ] || fail "$2: exit status $status"
+  grep -qxF "zarno: zarno1.dat: Run-time error '75': Path/File access error" "$work/game.log" \
+    || fail "no error line: $(cat "$work/game.log")"
+  [ "$(screen_size)" = "1024x768" ] || fail "the screen was left at $(screen_size)"
+  [ -d "$1/zarno1.dat" ] && [ "$(ls -A "$1")" = "zarno1.dat" ] || fail "files changed: $(ls -A "$1")"
+}

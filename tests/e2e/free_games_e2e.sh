@@ -13,22 +13,12 @@ start_display
 mkdir "$work/game"
 # A player with 1000 credits, 100000 wagered and nothing won: the payout control lets
 # the feature's scatters stand. Speed 1, win counter off.
-printf '\x00\x00\x00\x00\x00\x00\xe8\x03\x00\x00\x00\x00\x00\x00\xa0\x86\x01\x00\xe8\x03\x00\x00\x01\x00\x00\x00' \
-  >"$work/game/zarno1.dat"
-head -c 14 /dev/zero >>"$work/game/zarno1.dat"
+write_player "$work/game/zarno1.dat" 0 1000 0 100000 1000
 start_game "$work/game"
 press_play 403 "PLAY 20"
 click_at 50 420 # BET 1
 
-# During the feature the BET and PLAY buttons are hidden and the steel deck shows where
-# BET 1's red plate was (a disabled button, as in the game that starts the feature,
-# shows its plate faded instead).
-deck_shows() {
-  local r g b
-  seen=$(pixel "$1" 50 $((menu + 420)))
-  IFS=, read -r r g b <<<"$seen"
-  [ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -gt 170 ]
-}
+# During the feature the BET and PLAY buttons are hidden (deck_shows).
 wait_for_screen "the BET buttons did not hide for the feature" deck_shows
 cp "$screen" "${E2E_SHOTS:-/tmp}/zarno-free-games.png" 2>/dev/null || true
 # Fifteen games with their scrolls and pauses: the longest wait of the tests.

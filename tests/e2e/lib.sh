@@ -243,6 +243,16 @@ yellow_extent() {
     -trim -format '%[fx:page.x] %[fx:page.x+w-1]' info:
 }
 
+# True when capture $1 shows the steel deck where BET 1's red plate is: during a
+# free-games feature the BET and PLAY buttons are hidden (a disabled button, as in the
+# game that starts the feature, shows its plate faded instead).
+deck_shows() {
+  local r g b
+  seen=$(pixel "$1" 50 $((menu + 420)))
+  IFS=, read -r r g b <<<"$seen"
+  [ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -gt 170 ]
+}
+
 # True when each reel window of capture $1 shows three whole cells of its strip picture
 # from stops $2 to $6: the reels have come to rest where the game stopped them.
 reels_rest_at() {

@@ -9,22 +9,12 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/ends_lib.sh"
 
-screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
-
 start_display
-xrandr --newmode 800x600_60 40.00 800 840 968 1056 600 601 605 628
-xrandr --addmode screen 800x600_60
-mkdir -p "$work/players/zarno1.dat"
-(cd "$work/players" && exec "$ZARNO") >"$work/game.log" 2>&1 &
-game_pid=$!
-
+offer_800_by_600
+start_with_unreadable_player "$work/players"
 answer_box '^zarno$'
 wait_for_game_status "$patience"
-[ "$status" -ne 0 ] || fail "the program ended with status 0"
-grep -qxF "zarno: zarno1.dat: Run-time error '75': Path/File access error" "$work/game.log" \
-  || fail "no error line: $(cat "$work/game.log")"
-[ "$(screen_size)" = "1024x768" ] || fail "the screen was left at $(screen_size)"
-[ -d "$work/players/zarno1.dat" ] && [ "$(ls -A "$work/players")" = "zarno1.dat" ] || fail "files changed: $(ls -A "$work/players")"
+expect_load_error_end "$work/players" "OK at the load's run-time error"
 echo "run-time error at start-up: passed"
 
 # Three scatters on 20 paylines at 1 credit, then fifteen free games without a win,
@@ -33,14 +23,6 @@ games="1,15,1,9,8"
 for _ in $(seq 15); do games="$games;2,3,2,2,2"; done
 export ZARNO_TEST_STOPS="$games"
 ZARNO=${ZARNO_SCRIPTED:?the test build}
-
-# During the feature the steel deck shows where BET 1's red plate was.
-deck_shows() {
-  local r g b
-  seen=$(pixel "$1" 50 $((menu + 420)))
-  IFS=, read -r r g b <<<"$seen"
-  [ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -gt 170 ]
-}
 
 # The bytes and modification time of the two players' files in folder $1.
 players_state() { stat -c '%n %s %y' "$1/zarno1.dat" "$1/zarno2.dat"; cat "$1/zarno1.dat" "$1/zarno2.dat" | hex_of /dev/stdin; }

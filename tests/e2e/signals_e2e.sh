@@ -36,19 +36,11 @@ done
 # what comes next is its box, which waits for an answer; the signal ends the program at
 # once with the error's status, as the error's own end would: nothing written, the
 # screen given its own mode back.
-screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
-xrandr --newmode 800x600_60 40.00 800 840 968 1056 600 601 605 628
-xrandr --addmode screen 800x600_60
-mkdir -p "$work/error/zarno1.dat"
-(cd "$work/error" && exec "$ZARNO") >"$work/game.log" 2>&1 &
-game_pid=$!
+offer_800_by_600
+start_with_unreadable_player "$work/error"
 wait_until "$patience" "no run-time error at the load" grep -q "Run-time error" "$work/game.log"
 kill -s TERM "$game_pid"
 wait_for_game_status "$patience"
-[ "$status" -eq 1 ] || fail "SIGTERM at the run-time error's box: exit status $status"
-grep -qxF "zarno: zarno1.dat: Run-time error '75': Path/File access error" "$work/game.log" \
-  || fail "no error line: $(cat "$work/game.log")"
-[ "$(screen_size)" = "1024x768" ] || fail "the screen was left at $(screen_size)"
-[ -d "$work/error/zarno1.dat" ] && [ "$(ls -A "$work/error")" = "zarno1.dat" ] || fail "files changed: $(ls -A "$work/error")"
+expect_load_error_end "$work/error" "SIGTERM at the run-time error's box"
 echo "SIGTERM at start-up's run-time error: ended as the error ends"
 echo "signals end-to-end: passed"
