@@ -1,9 +1,12 @@
 #include "machine/credit_limits.h"
+#include "machine/player_record.h"
 #include "reels/game_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -39,6 +42,21 @@ protected:
     {
         return std::int64_t{values.bank} + window->featurewin - values.totalinvested
             == std::int64_t{values.totalwon} - values.totalwagered;
+    }
+    // Leaves by the exit item: the record saved holds the working values, a feature still
+    // running ended as leaving ends it (its total credited, its stake of 20 booked once),
+    // and its books balance.
+    void expectExitSavesBalancedBooks()
+    {
+        const machine::WorkingValues settled = values;
+        const std::int32_t pending = window->featurewin;
+        EXPECT_FALSE(fake.choose(window->mnuexit));
+        std::ifstream in(fake.file("zarno1.dat"), std::ios::binary);
+        const machine::playerrec saved = machine::decodePlayerRecord(
+            platform::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        EXPECT_EQ(std::int64_t{saved.bank} - saved.totalinvested, std::int64_t{saved.totalwon} - saved.totalwagered);
+        EXPECT_EQ(saved.totalwon, settled.totalwon);
+        EXPECT_EQ(std::int64_t{saved.bank}, std::int64_t{settled.bank} + pending - (pending > 0 ? 20 : 0));
     }
     int limitNotices() const
     {
@@ -85,6 +103,7 @@ TEST_P(GameAtTheTop, StartsOnlyWhereTheRecordCanTakeTheMostItPays)
         EXPECT_EQ(limitNotices(), 2) << "PLAY and BET each tell the player";
         EXPECT_TRUE(window->play(6).enabled()) << "play goes on";
     }
+    expectExitSavesBalancedBooks();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,6 +163,7 @@ TEST_P(FreeGameAtTheTop, StartsOnlyWhereTheRecordCanTakeTheMostItPaysOrTheFeatur
         EXPECT_EQ(values.bank, edge.bank) << "the free game's stake given back";
         EXPECT_EQ(values.gamesplayed, 10);
         EXPECT_EQ(limitNotices(), 0);
+        expectExitSavesBalancedBooks();
         return;
     }
     // Ended as its last game ends it: the total credited, one stake booked.
@@ -164,6 +184,7 @@ TEST_P(FreeGameAtTheTop, StartsOnlyWhereTheRecordCanTakeTheMostItPaysOrTheFeatur
     EXPECT_EQ(limitNotices(), 1);
     fake.events.idle(10000);
     EXPECT_EQ(fake.random.drawn(), 0) << "a game followed the feature's end";
+    expectExitSavesBalancedBooks();
 }
 
 INSTANTIATE_TEST_SUITE_P(
