@@ -34,7 +34,10 @@ void showCreditLimit(platform::Notices& notices)
 
 // At the top of the credits no game starts (see roomForGame), and the player is told
 // so as at Quick Credit's limit. A free-games feature that cannot take its next game
-// ends there, its total so far credited; what waited for its end may then act.
+// ends there, its total so far credited; what waited for its end may then act. Between
+// games the refusal gives the buttons back as a game refused for credit does: COINS,
+// which the gamble's TAKE WIN leaves disabled until a game has run or been refused,
+// would otherwise stay so for as long as no game can start.
 bool zarno::refusedAtTheTop()
 {
     if (roomForGame(wv, featurewin))
@@ -42,6 +45,8 @@ bool zarno::refusedAtTheTop()
     if (freespins > 0) {
         endFeatureAtTheTop();
         oneGameAtATime.releaseHeld();
+    } else {
+        unlockButtons();
     }
     showCreditLimit(svc.notices);
     return true;

@@ -148,8 +148,9 @@ TEST_F(GambleTest, QuickCreditBesideTheLargestDoubleableAmountLeavesTakeWinItsRo
 // The gamble can fill the bank to within 20 credits of the top: COINS is then refused
 // with the limit notice, as Quick Credit is, and play goes on.
 // At the top of a bank the gamble filled no game starts: the press is refused with the
-// limit notice and nothing changes (COINS, which the gamble left disabled, stays so).
-// Zero Credit brings the bank back into play.
+// limit notice and the books stay as they are. The refusal gives COINS back, which the
+// gamble left disabled, as a game refused for credit does; COINS there is refused in
+// turn. Zero Credit brings the bank back into play.
 TEST_F(GambleTest, AtTheTopOfABankTheGambleFilledNoGameStartsUntilZeroCredit)
 {
     fake.events.eventRunCost = 5;
@@ -170,11 +171,13 @@ TEST_F(GambleTest, AtTheTopOfABankTheGambleFilledNoGameStartsUntilZeroCredit)
     EXPECT_EQ(values.gamesplayed, before.gamesplayed);
     ASSERT_EQ(fake.notices.shown().size(), 2u) << "the limit notice, at PLAY and at BET";
     EXPECT_EQ(fake.notices.shown()[1].text.rfind("Sorry... You've reached the limit, ", 0), 0u);
-    EXPECT_FALSE(fake.click(window->COINSIN));
+    ASSERT_TRUE(fake.click(window->COINSIN)) << "COINS left disabled";
+    EXPECT_EQ(values.bank, before.bank);
+    EXPECT_EQ(values.totalinvested, before.totalinvested);
+    EXPECT_EQ(fake.notices.shown().size(), 3u) << "COINS's limit notice";
     EXPECT_EQ(values.bank - values.totalinvested, values.totalwon - values.totalwagered) << "the books balance";
 
     ASSERT_TRUE(fake.choose(window->mnuzerocredit));
-    ASSERT_TRUE(fake.click(window->play(1))); // refused by the credit test, which gives COINS back
     ASSERT_TRUE(fake.click(window->COINSIN));
     ASSERT_TRUE(fake.click(window->play(1)));
     EXPECT_EQ(fake.random.drawn(), 6) << "no game after Zero Credit";
