@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamble/credit_room.h"
 #include "machine/bet_buttons.h"
 #include "machine/working_values.h"
 #include "reels/pay_table.h"
@@ -7,15 +8,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 // Credits are 32-bit numbers: what would carry a player's record past the top is
 // refused before it starts, never ended by "Overflow" in play.
 namespace machine {
 
 namespace credit_limits {
-
-constexpr std::int64_t Top = std::numeric_limits<std::int32_t>::max();
 
 // Every payline played at the highest bet: 400.
 constexpr std::int64_t MostStake =
@@ -30,7 +28,7 @@ constexpr std::int64_t mostLineMultiplier()
     return most;
 }
 
-constexpr bool fits(std::int64_t credits) { return credits <= Top; }
+constexpr bool fits(std::int64_t credits) { return credits <= gamble::MostCredits; }
 
 } // namespace credit_limits
 

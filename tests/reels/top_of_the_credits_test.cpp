@@ -1,12 +1,11 @@
 #include "machine/credit_limits.h"
+#include "machine/machine_fixture.h"
 #include "machine/player_record.h"
 #include "reels/game_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -51,9 +50,7 @@ protected:
         const machine::WorkingValues settled = values;
         const std::int32_t pending = window->featurewin;
         EXPECT_FALSE(fake.choose(window->mnuexit));
-        std::ifstream in(fake.file("zarno1.dat"), std::ios::binary);
-        const machine::playerrec saved = machine::decodePlayerRecord(
-            platform::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        const machine::playerrec saved = machine::decodePlayerRecord(::fileBytes(fake, "zarno1.dat"));
         EXPECT_EQ(std::int64_t{saved.bank} - saved.totalinvested, std::int64_t{saved.totalwon} - saved.totalwagered);
         EXPECT_EQ(saved.totalwon, settled.totalwon);
         EXPECT_EQ(std::int64_t{saved.bank}, std::int64_t{settled.bank} + pending - (pending > 0 ? 20 : 0));
