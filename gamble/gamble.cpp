@@ -126,6 +126,8 @@ void zarno::runBall(const gamble::BetColour& colour, platform::Command3D& presse
     for (platform::Command3D& button : play)
         button.setEnabled(true);
     COINSIN.setEnabled(true);
+    // A player switch waited for the gamble's end, now booked.
+    oneGameAtATime.releaseHeld();
 }
 
 // TAKE WIN books only the gamble's gain: the staked win was booked when it was won.
@@ -146,6 +148,8 @@ void zarno::cancelbet_Click()
     for (int i = 1; i <= 5; ++i)
         payline(i).setEnabled(true);
     // As the game's rules ask, COINS stays disabled until the next game has run or been refused.
+    // A player switch waited for the gamble's end, now booked.
+    oneGameAtATime.releaseHeld();
 }
 
 } // namespace machine

@@ -22,7 +22,7 @@ bool OneGameAtATime::holdOptions(std::function<void()> open)
 
 bool OneGameAtATime::holdSwitch(std::function<void()> makeSwitch)
 {
-    if (!running_ && !featureRuns_())
+    if (!running_ && !playerEngaged_())
         return false;
     heldSwitch_ = std::move(makeSwitch);
     return true;
@@ -32,7 +32,7 @@ void OneGameAtATime::releaseHeld()
 {
     if (running_)
         return;
-    if (heldSwitch_ && !featureRuns_())
+    if (heldSwitch_ && !playerEngaged_())
         events_.post(std::exchange(heldSwitch_, nullptr));
     if (heldOptions_)
         events_.post(std::exchange(heldOptions_, nullptr));

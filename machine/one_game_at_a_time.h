@@ -20,9 +20,12 @@ namespace machine {
 //   meanwhile has started its own wait for the next one, so that press lapses;
 // - the opening of the options window, which saves the player and shows the statistics
 //   and withdraws the win on offer: it opens on the booked game;
-// - a player switch. For a switch the whole free-games feature counts as one game: the
-//   feature's games and its total credited at the end book into the player it started
-//   with, and a switch clicked during it is made once its end is booked.
+// - a player switch. For a switch the whole free-games feature counts as one game, and so
+//   does a gamble: the feature's games, its total credited at the end and whatever the
+//   gamble makes of a win book into the player who won them, and a switch clicked during
+//   either is made once its end is booked. A DOUBLE UP press can come wherever events
+//   run, ahead of a switch the game's end has posted: the switch, going through its
+//   handler again, is then held anew until the gamble ends.
 //
 // What was held acts from the event loop, after the handler that ran the game has
 // returned, exactly as the same click would between games: run inside that handler, a
@@ -33,9 +36,10 @@ namespace machine {
 // that game has booked (see zarno::leave).
 class OneGameAtATime {
 public:
-    // `featureRuns` answers whether a free-games feature runs.
-    OneGameAtATime(platform::EventLoop& events, std::function<bool()> featureRuns)
-        : events_(events), featureRuns_(std::move(featureRuns)) {}
+    // `playerEngaged` answers whether a free-games feature runs or the gamble's panel is
+    // open: what a player switch waits for beside a game.
+    OneGameAtATime(platform::EventLoop& events, std::function<bool()> playerEngaged)
+        : events_(events), playerEngaged_(std::move(playerEngaged)) {}
 
     bool gameRunning() const { return running_; }
 
@@ -50,15 +54,16 @@ public:
     bool holdOptions(std::function<void()> open);
     bool holdSwitch(std::function<void()> makeSwitch);
 
-    // The handler that ran a game returns (or a feature ended without one): what was
-    // held and may act now is posted to the event loop, the switch first (unless a
-    // feature goes on), so that the next game books into the new player. Each goes
-    // through its own handler again, which holds it anew should a game run by then.
+    // The handler that ran a game returns (or a feature ended without one, or a gamble
+    // ended): what was held and may act now is posted to the event loop, the switch
+    // first (unless a feature goes on or the gamble is open), so that the next game books
+    // into the new player. Each goes through its own handler again, which holds it anew
+    // should a game run or the gamble open by then.
     void releaseHeld();
 
 private:
     platform::EventLoop& events_;
-    std::function<bool()> featureRuns_;
+    std::function<bool()> playerEngaged_;
     bool running_ = false;
     platform::Command3D* heldPress_ = nullptr;
     std::function<void()> heldOptions_;

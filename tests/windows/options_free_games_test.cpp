@@ -1,5 +1,7 @@
 #include "options_fixture.h"
 
+#include <optional>
+
 // The free games go on behind the options window. A player switch clicked during the
 // feature waits for its end, so that the whole feature books into the player it started
 // with.
@@ -218,5 +220,163 @@ TEST_F(OptionsTest, AWinOfThePlayerLeftIsNotOfferedToTheNextPlayer)
     EXPECT_FALSE(fake.click(window->doublebutton));
     EXPECT_EQ(working(), cat) << "nothing staked out of Cat's bank";
 }
+
+// A switch held for a feature's end meets a DOUBLE UP press on the feature's total,
+// which a click can make wherever events run: inside the last free game, between its
+// booking and the release of what was held, or queued on the event loop ahead of the
+// posted switch. The switch never acts while the gamble's panel is open: the total and
+// whatever the gamble makes of it book into the player who won them, and the switch
+// follows the gamble's end.
+namespace switch_behind_the_gamble {
+
+const playerrec ann{"Ann", 50, 1000, 0, 100000, 101000, 1, 1};
+const playerrec bob{"Bob", 7, 500, 100, 200, 600, 1, 1};
+// Ann's feature: 100 won in the trigger at 20 credits, fifteen free games without a win.
+const playerrec annAfterTheFeature{"Ann", 51, 1080, 100, 100020, 101000, 1, 1};
+
+// How the gamble ends, if it opens, and Ann's record then.
+enum class GambleEnd { RedWinsThenTakeWin, RedLoses, Exit };
+struct Ending {
+    const char* name;
+    GambleEnd end;
+    playerrec ann;
+    std::int32_t gambleLost;
+};
+const Ending endings[] = {
+    {"RED wins, TAKE WIN", GambleEnd::RedWinsThenTakeWin, {"Ann", 51, 1180, 200, 100020, 101000, 1, 1}, 0},
+    {"RED loses", GambleEnd::RedLoses, {"Ann", 51, 980, 100, 100020, 101000, 1, 1}, 100},
+    {"exit", GambleEnd::Exit, {"Ann", 51, 980, 100, 100020, 101000, 1, 1}, 100},
+};
+
+struct Outcome {
+    bool clicked = false; // the click came before the program sat idle for good
+    bool gambled = false;
+};
+
+// Where the click on DOUBLE UP is made: in a run of pending events, or queued there to
+// the event loop's next turn, behind what that run does.
+enum class Click { Made, Queued };
+// What starts the last free game: the wait after the game before, or TAKE WIN pressed
+// during that wait, whose game ends its handler with no run of pending events after it.
+enum class LastGame { ByTheWait, ByTakeWin };
+
+struct Moment {
+    int point; // the run of pending events, counted from the last free game's start
+    Click click;
+    LastGame lastGame;
+};
+
+std::string describe(const Moment& moment, const Ending& ending)
+{
+    return std::string(moment.click == Click::Made ? "made" : "queued") + " at event run "
+        + std::to_string(moment.point) + " of a last game started "
+        + (moment.lastGame == LastGame::ByTheWait ? "by the wait" : "by TAKE WIN") + ", then " + ending.name;
+}
+
+// Plays Ann's feature with a switch to Bob held from its second game and one click on
+// DOUBLE UP at the moment given; then ends the gamble as told.
+Outcome playTheFeatureAndGamble(StartedWith& m, const Moment& moment, GambleEnd end)
+{
+    writeFile(m.fake, "zarno2.dat", machine::encodePlayerRecord(bob));
+    m.fake.events.eventRunCost = 3;
+    m.scriptStops({1, 15, 1, 9, 8});
+    for (int game = 2; game <= 16; ++game)
+        m.scriptStops({2, 3, 2, 2, 2});
+    // The ball rests on 4 (red) or on 2 (black).
+    m.fake.random.script(end == GambleEnd::RedLoses ? 0.5f / 16 : 2.5f / 16);
+    EXPECT_TRUE(m.fake.click(m.main->payline(5)));
+    EXPECT_TRUE(m.fake.click(m.main->play(1)));
+    EXPECT_TRUE(m.fake.choose(m.main->mnuplayer));
+    EXPECT_TRUE(m.fake.click(m.options().machine(2)));
+    EXPECT_TRUE(m.fake.click(m.options().btnokplayer));
+    EXPECT_EQ(m.values.playername, "Ann") << "the switch waits for the feature's end";
+
+    Outcome outcome;
+    std::optional<int> lastGameAt;
+    m.fake.events.atEventRun = [&](int run) {
+        if (!lastGameAt && m.main->freespinsplayed == 15)
+            lastGameAt = run;
+        if (!lastGameAt || run != *lastGameAt + moment.point)
+            return;
+        outcome.clicked = true;
+        const auto click = [&m] { m.fake.click(m.main->doublebutton); };
+        // What this run takes from the loop it has already taken: the click queued now
+        // comes at the loop's next turn.
+        if (moment.click == Click::Queued)
+            m.fake.events.post([&m, click] { m.fake.events.post(click); });
+        else
+            click();
+    };
+    bool takeWinPressed = false;
+    for (int i = 0; i < 2000 && m.main->freespins > 0; ++i) {
+        if (moment.lastGame == LastGame::ByTakeWin && m.main->freespinsplayed == 15 && !takeWinPressed) {
+            takeWinPressed = true;
+            EXPECT_TRUE(m.fake.click(m.main->takewin));
+        }
+        m.fake.events.idle(50);
+    }
+    m.fake.events.idle(1000);
+    m.fake.events.atEventRun = nullptr;
+    EXPECT_EQ(m.main->freespins, 0) << "the feature ran to its end";
+
+    outcome.gambled = m.main->pandouble.visible();
+    if (!outcome.gambled)
+        return outcome;
+    EXPECT_EQ(m.values.playername, "Ann") << "switched behind the gamble's panel";
+    EXPECT_EQ(m.main->risklab.caption(), "At Risk  100");
+    EXPECT_EQ(m.main->PANELBANK.caption(), "980");
+    if (end == GambleEnd::Exit) {
+        EXPECT_FALSE(m.fake.choose(m.main->mnuexit)) << "the program ended";
+        return outcome;
+    }
+    EXPECT_TRUE(m.fake.click(m.main->betred));
+    if (end == GambleEnd::RedWinsThenTakeWin) {
+        EXPECT_EQ(m.values.playername, "Ann") << "switched behind the gamble's panel";
+        EXPECT_TRUE(m.fake.click(m.main->cancelbet));
+    }
+    EXPECT_FALSE(m.main->pandouble.visible());
+    m.fake.events.idle(0);
+    return outcome;
+}
+
+TEST(SwitchHeldForTheFeaturesEnd, NeverActsBehindTheGamblesPanel)
+{
+    int gambles = 0;
+    int withoutAGamble = 0;
+    // From the last free game's start until a click comes too late to meet anything.
+    for (int point = 0;; ++point) {
+        ASSERT_LT(point, 500) << "the feature never ended";
+        bool clicked = false;
+        for (const Moment moment : {Moment{point, Click::Made, LastGame::ByTheWait},
+                                    Moment{point, Click::Queued, LastGame::ByTheWait},
+                                    Moment{point, Click::Made, LastGame::ByTakeWin},
+                                    Moment{point, Click::Queued, LastGame::ByTakeWin}}) {
+            for (const Ending& ending : endings) {
+                SCOPED_TRACE(describe(moment, ending));
+                StartedWith m(ann);
+                const Outcome outcome = playTheFeatureAndGamble(m, moment, ending.end);
+                clicked = clicked || outcome.clicked;
+                (outcome.gambled ? gambles : withoutAGamble) += 1;
+
+                EXPECT_EQ(m.stored("zarno2.dat"), bob) << "Bob's record is untouched";
+                const playerrec annKept = m.stored("zarno1.dat");
+                EXPECT_EQ(annKept, outcome.gambled ? ending.ann : annAfterTheFeature);
+                EXPECT_TRUE(booksBalance(annKept, outcome.gambled ? ending.gambleLost : 0));
+                if (outcome.gambled && ending.end == GambleEnd::Exit)
+                    continue;
+                EXPECT_EQ(m.values.playername, "Bob") << "the switch was made";
+                EXPECT_EQ(m.values.bank, bob.bank);
+                EXPECT_EQ(m.main->PANELBANK.caption(), "500");
+                EXPECT_FALSE(m.main->doublebutton.enabled()) << "nothing of Ann's is offered to Bob";
+            }
+        }
+        if (!clicked)
+            break;
+    }
+    EXPECT_GT(gambles, 0) << "no click reached DOUBLE UP";
+    EXPECT_GT(withoutAGamble, 0) << "every click reached DOUBLE UP";
+}
+
+} // namespace switch_behind_the_gamble
 
 } // namespace
