@@ -1,7 +1,6 @@
 #include "platform/folder_lock.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,41 +12,37 @@
 namespace platform {
 namespace {
 
-// Where a lock file may go: the user's runtime folder, and /tmp where that is unset
-// or cannot take the file. The runtime folder counts only by an absolute path, as its
-// convention asks.
-std::vector<std::filesystem::path> lockFilePlaces()
+// Where the lock file of a folder that cannot be opened for reading may go: first in
+// the folder itself, which a folder the player may write and search lets the program
+// make by name; else, for a folder that takes no new file (one that may only be
+// searched), in /tmp, named after the folder's device and inode, which `stat` tells
+// with search permission on the parent alone. No place depends on the environment, so
+// every copy of the player's meets the same file, by whatever path it names the folder
+// and however it was started.
+std::vector<std::filesystem::path> lockFilePlaces(const std::filesystem::path& folder)
 {
-    std::vector<std::filesystem::path> places;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/')
-        places.emplace_back(runtime);
-    places.emplace_back("/tmp");
+    std::vector<std::filesystem::path> places{folder / "zarno.lock"};
+    struct stat found {};
+    if (::stat(folder.c_str(), &found) == 0 && S_ISDIR(found.st_mode))
+        places.push_back(std::filesystem::path("/tmp")
+            / ("zarno-folder-" + std::to_string(found.st_dev) + "-" + std::to_string(found.st_ino) + ".lock"));
     return places;
 }
 
-// The lock file that stands for a folder this program may not open (one it may write
-// and search but not read). It is named after the folder's device and inode, which
-// `stat` tells with search permission on the parent alone, so every copy meets the
-// same file, by whatever path it names the folder. Where another user could have
-// made that name first (in /tmp), only a regular file of ours is used: a link is not
-// followed, and anything else found there (a pipe, another user's file) is left
-// alone, so no one can make this program create or lock a file of their choosing, or
-// hold its lock. The answer is -1 where no file of ours can be had.
+// Another user may have made the lock file's name first (in a folder others may
+// write, or in /tmp), so only a regular file of ours is used: a link is not followed,
+// and anything else found there (a pipe, another user's file) is left alone, so no one
+// can make this program create or lock a file of their choosing, or hold its lock. The
+// answer is -1 where no file of ours can be had.
 Descriptor openLockFileFor(const std::filesystem::path& folder)
 {
-    struct stat found {};
-    if (::stat(folder.c_str(), &found) != 0 || !S_ISDIR(found.st_mode))
-        return Descriptor(-1);
-    const std::string name
-        = "zarno-folder-" + std::to_string(found.st_dev) + "-" + std::to_string(found.st_ino) + ".lock";
-    for (const std::filesystem::path& place : lockFilePlaces()) {
+    for (const std::filesystem::path& place : lockFilePlaces(folder)) {
         // O_NONBLOCK: opening a pipe planted at the name must not wait for a writer.
-        Descriptor file(::open((place / name).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        Descriptor file(::open(place.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
         if (file.fd() < 0) {
             if (errno == ELOOP) // a link at the name
                 return Descriptor(-1);
-            continue; // no such place, or one that takes no file of ours
+            continue; // a place that takes no file of ours
         }
         struct stat opened {};
         if (::fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid())

@@ -9,13 +9,15 @@ namespace platform {
 
 // One running program's claim on a folder: an advisory lock (flock) on the folder
 // itself, so that no file is made for it and a folder the player may not write works
-// as well. A folder the player may write and search but not read cannot be opened for
-// that lock: its lock goes instead on a file of the player's own (mode 0600) named after
-// the folder's device and inode, in $XDG_RUNTIME_DIR, or /tmp where that is unset or
-// takes no file; every copy that cannot open the folder meets that same file. The
-// kernel drops the lock with the process, however it ends (kill -9 included). The
-// descriptor is closed on exec, so that a program started from this one does not hold
-// the lock on after this one has ended.
+// as well. A folder the player may not read cannot be opened for that lock: its lock
+// goes instead on a file of the player's own (mode 0600), `zarno.lock` in the folder
+// itself where the folder may be written and searched, else (a folder that may only be
+// searched) in /tmp, named after the folder's device and inode. Its place depends on
+// the folder alone, never on the environment, so every copy of the player's that
+// cannot open the folder meets that same file. The kernel drops the lock with the
+// process, however it ends (kill -9 included). The descriptor is closed on exec, so
+// that a program started from this one does not hold the lock on after this one has
+// ended.
 class FolderLock {
 public:
     explicit FolderLock(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -105,64 +105,93 @@ void handToPlayer(const fs::path& path)
     }
 }
 
-const fs::perms WriteAndSearchOnly[] = {
-    fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write | fs::perms::group_exec
-        | fs::perms::others_write | fs::perms::others_exec, // 0333
-    fs::perms::owner_write | fs::perms::owner_exec,         // 0300
+// A copy's XDG_RUNTIME_DIR as its environment gives it; nullptr: unset.
+using Environment = const char*;
+
+void startWith(Environment runtime)
+{
+    if (runtime)
+        ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// The modes of a folder of the player's that cannot be opened for reading, so that the
+// folder itself cannot be opened for its lock.
+const struct UnreadableMode {
+    const char* what;
+    fs::perms mode;
+    bool takesAFile; // may be written: the lock file is made in the folder itself
+} UnreadableModes[] = {
+    {"0333",
+     fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write | fs::perms::group_exec
+         | fs::perms::others_write | fs::perms::others_exec,
+     true},
+    {"0300", fs::perms::owner_write | fs::perms::owner_exec, true},
+    {"0111", fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, false},
+    {"0100", fs::perms::owner_exec, false},
 };
 
-// A game folder of the player's that the player may write and search but not read, so
-// that the folder itself cannot be opened for its lock, and a runtime folder of the
-// player's own in XDG_RUNTIME_DIR for the lock file that stands in.
+// The fixed place of the lock file of a folder that takes none: /tmp, named after the
+// folder's device and inode.
+fs::path tmpLockFileOf(const fs::path& folder)
+{
+    struct stat found {};
+    EXPECT_EQ(::stat(folder.c_str(), &found), 0) << folder;
+    return fs::path("/tmp")
+        / ("zarno-folder-" + std::to_string(found.st_dev) + "-" + std::to_string(found.st_ino) + ".lock");
+}
+
+// A game folder of the player's, unreadable (0333 to begin with), and two runtime
+// folders of the player's own, such as two sessions give, for copies whose environments
+// differ.
 class UnreadableFolder : public testing::Test {
 protected:
     UnreadableFolder()
     {
         handToPlayer(folder.path());
         handToPlayer(runtime.path());
-        fs::permissions(folder.path(), WriteAndSearchOnly[0]);
+        handToPlayer(otherRuntime.path());
+        fs::permissions(folder.path(), UnreadableModes[0].mode);
         if (const char* set = std::getenv("XDG_RUNTIME_DIR"))
             runtimeBefore_ = set;
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     }
     ~UnreadableFolder() override
     {
-        if (runtimeBefore_)
-            ::setenv("XDG_RUNTIME_DIR", runtimeBefore_->c_str(), 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
-        fs::permissions(folder.path(), fs::perms::owner_all);
-        fs::permissions(runtime.path(), fs::perms::owner_all);
+        startWith(runtimeBefore_ ? runtimeBefore_->c_str() : nullptr);
+        removeLockFiles();
     }
 
-    std::vector<fs::path> runtimeFiles() const
+    fs::path inFolder() const { return folder.path() / "zarno.lock"; }
+
+    // Opens the folder to its owner again, without either lock file, for a fresh start.
+    void removeLockFiles() const
     {
-        std::vector<fs::path> files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(runtime.path()))
-            files.push_back(entry.path());
-        return files;
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        fs::remove(inFolder());
+        fs::remove(inTmp);
     }
 
-    // Two copies in the folder: the second is refused while the first holds its claim.
-    void expectOneCopyAtATime() const
+    void makeUnreadable(const UnreadableMode& mode) const
+    {
+        removeLockFiles();
+        fs::permissions(folder.path(), mode.mode);
+    }
+
+    // Two copies in the folder, each started with its own environment: the second is
+    // refused while the first holds its claim, and claims once the first is gone.
+    void expectOneCopyAtATime(Environment first = nullptr, Environment second = nullptr) const
     {
         asOrdinaryUser([&] {
-            std::optional<FolderLock> first(std::in_place, folder.path());
-            FolderLock second(folder.path());
-            EXPECT_TRUE(first->claim());
-            EXPECT_FALSE(second.claim());
-            first.reset();
-            EXPECT_TRUE(second.claim());
+            startWith(first);
+            std::optional<FolderLock> one(std::in_place, folder.path());
+            EXPECT_TRUE(one->claim());
+            startWith(second);
+            FolderLock other(folder.path());
+            EXPECT_FALSE(other.claim());
+            one.reset();
+            EXPECT_TRUE(other.claim());
         });
-    }
-
-    // The lock file's name, learnt from a first claim that made it.
-    fs::path lockFileName()
-    {
-        asOrdinaryUser([&] { EXPECT_TRUE(FolderLock(folder.path()).claim()); });
-        const std::vector<fs::path> files = runtimeFiles();
-        EXPECT_EQ(files.size(), 1u);
-        return files.empty() ? fs::path() : files.front().filename();
     }
 
     static void expectAPlayersLockFile(const fs::path& file)
@@ -176,69 +205,61 @@ protected:
 
     platform::fake::TemporaryFolder folder;
     platform::fake::TemporaryFolder runtime;
+    platform::fake::TemporaryFolder otherRuntime;
+    const fs::path inTmp = tmpLockFileOf(folder.path());
 
 private:
     std::optional<std::string> runtimeBefore_;
 };
 
-// A folder that may be written but not read is still one copy's alone: its lock is on
-// one file in the runtime folder, which only the player may open.
-TEST_F(UnreadableFolder, IsClaimedThroughALockFileOfThePlayersOwn)
+// Copies of one player may start with different environments (one from a desktop
+// session, one from a console without a runtime folder): they meet one lock all the
+// same, for its place depends on the folder alone.
+TEST_F(UnreadableFolder, IsOneCopysAloneWhateverEachCopysEnvironment)
 {
-    for (const fs::perms mode : WriteAndSearchOnly) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        fs::permissions(folder.path(), mode);
-        expectOneCopyAtATime();
-        const std::vector<fs::path> files = runtimeFiles();
-        ASSERT_EQ(files.size(), 1u) << "both copies meet the same file";
-        expectAPlayersLockFile(files.front());
-    }
-    fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::is_empty(folder.path())) << "the folder itself gets no file";
-}
-
-// Without a runtime folder to put it in, the lock file goes to /tmp, under the same name.
-TEST_F(UnreadableFolder, HasItsLockFileInTmpWhereTheRuntimeFolderTakesNone)
-{
-    const fs::path name = lockFileName();
-    ASSERT_FALSE(name.empty());
-    fs::remove(runtime.path() / name);
-    const fs::path inTmp = fs::path("/tmp") / name;
-    const fs::path missing = runtime.path() / "gone";
     const struct {
         const char* what;
-        const char* runtime; // nullptr: unset
-        fs::perms mode;      // of the runtime folder
-    } cases[] = {
-        {"unset", nullptr, fs::perms::owner_all},
-        {"no such folder", missing.c_str(), fs::perms::owner_all},
-        {"a folder the player may not write", runtime.path().c_str(), fs::perms::owner_read | fs::perms::owner_exec},
+        Environment first;
+        Environment second;
+    } environments[] = {
+        {"set, then unset", runtime.path().c_str(), nullptr},
+        {"unset, then set", nullptr, runtime.path().c_str()},
+        {"two runtime folders", runtime.path().c_str(), otherRuntime.path().c_str()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.runtime)
-            ::setenv("XDG_RUNTIME_DIR", c.runtime, 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
-        fs::permissions(runtime.path(), c.mode);
-        expectOneCopyAtATime();
-        expectAPlayersLockFile(inTmp);
-        fs::remove(inTmp);
+    for (const UnreadableMode& mode : UnreadableModes) {
+        SCOPED_TRACE(mode.what);
+        makeUnreadable(mode);
+        for (const auto& e : environments) {
+            SCOPED_TRACE(e.what);
+            expectOneCopyAtATime(e.first, e.second);
+        }
     }
 }
 
-// In /tmp another user may make the lock file's name first (planted here in the runtime
-// folder, which the claim tries first). Only a regular file of the player's is used: no
-// link is followed and nothing else is locked, and the claim, with nothing to hold,
-// answers true, as where no lock can be had at all. Refusing to play instead would let
-// anyone who plants a name keep the player out of their own folder, with a notice of a
-// copy that does not run.
+// The lock is on a file of the player's own, 0600: `zarno.lock` in the folder itself,
+// which a folder that may be written lets the program make by name; /tmp holds it only
+// for a folder that may be searched alone.
+TEST_F(UnreadableFolder, LocksAFileOfThePlayersInTheFolderOrElseInTmp)
+{
+    for (const UnreadableMode& mode : UnreadableModes) {
+        SCOPED_TRACE(mode.what);
+        makeUnreadable(mode);
+        expectOneCopyAtATime();
+        const fs::path used = mode.takesAFile ? inFolder() : inTmp;
+        const fs::path unused = mode.takesAFile ? inTmp : inFolder();
+        expectAPlayersLockFile(used);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(unused))) << unused;
+    }
+}
+
+// Others may write into a folder of mode 0333, and so make the lock file's name first.
+// Only a regular file of the player's is used: no link is followed and nothing else is
+// locked, and the claim, with nothing to hold, answers true, as where no lock can be had
+// at all. Refusing to play instead would let anyone who plants a name keep the player
+// out of their own folder, with a notice of a copy that does not run.
 TEST_F(UnreadableFolder, TakesNoLockThroughALinkOrAFileThatIsNotThePlayers)
 {
-    const fs::path name = lockFileName();
-    ASSERT_FALSE(name.empty());
-    const fs::path lockFile = runtime.path() / name;
-    const fs::path target = runtime.path() / "target";
+    const fs::path target = folder.path() / "target";
     const struct {
         const char* what;
         void (*plant)(const fs::path& at, const fs::path& target);
@@ -258,10 +279,10 @@ TEST_F(UnreadableFolder, TakesNoLockThroughALinkOrAFileThatIsNotThePlayers)
         if (c.rootOnly && ::geteuid() != 0)
             continue;
         SCOPED_TRACE(c.what);
-        fs::remove(lockFile);
+        makeUnreadable(UnreadableModes[0]);
         fs::remove(target);
-        c.plant(lockFile, target);
-        const fs::file_status planted = fs::symlink_status(lockFile);
+        c.plant(inFolder(), target);
+        const fs::file_status planted = fs::symlink_status(inFolder());
 
         asOrdinaryUser([&] {
             FolderLock first(folder.path());
@@ -271,8 +292,8 @@ TEST_F(UnreadableFolder, TakesNoLockThroughALinkOrAFileThatIsNotThePlayers)
         });
 
         EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link's target is not made";
-        EXPECT_EQ(fs::symlink_status(lockFile).type(), planted.type());
-        EXPECT_EQ(fs::symlink_status(lockFile).permissions(), planted.permissions());
+        EXPECT_EQ(fs::symlink_status(inFolder()).type(), planted.type());
+        EXPECT_EQ(fs::symlink_status(inFolder()).permissions(), planted.permissions());
     }
 }
 
