@@ -148,10 +148,11 @@ void zarno::settleBooks()
     freespinsplayed = 0;
 }
 
-void zarno::saveSettledPlayer()
+WorkingValues zarno::saveSettledPlayer()
 {
     WorkingValues settled = settledValues();
     SavePlayer(svc.files, settled);
+    return settled;
 }
 
 // Every way out: the books settled, the player saved, the display mode asked back.

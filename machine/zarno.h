@@ -49,7 +49,10 @@ public:
     // Saves the current player's record as leaving now would write it, while the game
     // goes on: a free-games feature under way is written as ended with what it has
     // booked, so that a record on disk always balances, whatever ends the program next.
-    void saveSettledPlayer();
+    // Answers the record saved.
+    WorkingValues saveSettledPlayer();
+    // The current player's record as leaving now would leave it (see settledValues' notes).
+    WorkingValues settledValues() const;
 
     // The screen check and the display-mode changes of start-up and exit.
     bool IsScreenFontSmall();
@@ -210,7 +213,6 @@ private:
     void nudgeHighlightCells();
     void leave();
     void settleBooks();
-    WorkingValues settledValues() const;
     void settleAndSave();
 
     // The running game's stake and win are booked, its end (the win credited, or the

@@ -64,8 +64,8 @@ private:
     void layOut();
     void connectHandlers();
     void notice(const std::string& text);
-    // The six statistics labels with their figures, or only their texts.
-    void showStatistics();
+    // The six statistics labels with the figures of `shown`, or only their texts.
+    void showStatistics(const ::machine::WorkingValues& shown);
     void showStatisticsWithoutFigures(StatisticsPlace place);
     // Selects the win-counter and speed buttons after `wincounteron` and `speed`.
     void selectSettings();

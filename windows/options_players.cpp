@@ -29,11 +29,11 @@ void frmzarnooptions::notice(const std::string& text)
     svc.notices.show(NoticeTitle, text, platform::Notices::Icon::Information);
 }
 
-void frmzarnooptions::showStatistics()
+void frmzarnooptions::showStatistics(const ::machine::WorkingValues& shown)
 {
     platform::Label* labels[StatisticCount] = {&lblgames, &lblwager, &lbltotalwon, &lblwinlose, &lblreturned, &lblinvested};
     for (int i = 0; i < StatisticCount; ++i)
-        labels[i]->setCaption(statisticWithFigure(static_cast<Statistic>(i), wv));
+        labels[i]->setCaption(statisticWithFigure(static_cast<Statistic>(i), shown));
 }
 
 void frmzarnooptions::showStatisticsWithoutFigures(StatisticsPlace place)
@@ -61,9 +61,11 @@ void frmzarnooptions::selectSettings()
 void frmzarnooptions::Form_Activate()
 {
     main_.stopsound();
-    main_.saveSettledPlayer();
-    // The six names are read apart from the current player's values: during a feature
-    // those hold its games so far, which the record just saved already counts as ended.
+    // The window shows the record it saves: during a feature the working values hold
+    // its games so far, the stake of each given back and the total not yet in the bank,
+    // where the record counts the feature as ended, as a new start on it would show it.
+    const ::machine::WorkingValues saved = main_.saveSettledPlayer();
+    // The six names are read apart from the current player's values, for the same reason.
     for (platform::Option3D& slot : machine) {
         ::machine::WorkingValues slotValues;
         slotValues.playerfile = PlayerFiles[slot.index() - 1];
@@ -76,9 +78,9 @@ void frmzarnooptions::Form_Activate()
         }
     }
     selectSettings();
-    if (wv.gamesplayed != 0) {
+    if (saved.gamesplayed != 0) {
         lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
-        showStatistics();
+        showStatistics(saved);
     } else {
         notice("No Information On      " + capitals(wv.playername) + "    Yet");
         showStatisticsWithoutFigures(StatisticsPlace::Activation);
@@ -134,7 +136,8 @@ void frmzarnooptions::slotSwitch(int Index)
         return;
     }
     lblcurrentplayer.setCaption("Current Player   " + capitals(wv.playername));
-    showStatistics();
+    // No feature runs for the player switched to: the switch waits for a feature's end.
+    showStatistics(wv);
     selectSettings();
 }
 
@@ -175,8 +178,9 @@ void frmzarnooptions::player1_KeyPress(std::int16_t& KeyAscii)
         main_.setCaption(MainCaption + capitals(wv.playername));
         machine(n).setValue(true);
         machine(n).setCaption(capitals(wv.playername));
-        // As the game's rules ask, a player with games keeps the typed name in the box.
-        if (wv.gamesplayed == 0) {
+        // As the game's rules ask, a player with games keeps the typed name in the box;
+        // a feature under way counts, as in the statistics the window shows.
+        if (main_.settledValues().gamesplayed == 0) {
             showStatisticsWithoutFigures(StatisticsPlace::SlotSwitch);
             player1.setText("");
         }

@@ -101,6 +101,62 @@ TEST_P(SavedDuringTheFeature, AsEndedWithWhatItHasBookedAndBooksOnceAtItsEnd)
 INSTANTIATE_TEST_SUITE_P(WindowOpenOrClosed, SavedDuringTheFeature,
                          testing::Values(Closing::None, Closing::OK, Closing::CloseBox), closingName);
 
+// What the window shows of a player: the six statistics and the current player's line.
+std::vector<std::string> statisticsShown(windows::frmzarnooptions& window)
+{
+    return {window.lblcurrentplayer.caption(), window.lblgames.caption(),    window.lblwager.caption(),
+            window.lbltotalwon.caption(),      window.lblwinlose.caption(),  window.lblreturned.caption(),
+            window.lblinvested.caption()};
+}
+
+// Opened during a feature, the window shows the record it saves, the feature counted as
+// ended with what it has booked: exactly what a new start on that record shows between
+// games. The working values then hold the feature's wins in the total won but not yet
+// its total in the bank, and its games' stakes given back.
+TEST_F(OptionsTest, OpenedDuringAFeatureShowsTheRecordItSaves)
+{
+    const playerrec dan{"Dan", 1000, 10000, 50000, 100000, 60000, 1, 1};
+    store(1, dan);
+    ASSERT_TRUE(start());
+    // The first free game pays 40 on 20 paylines at 1 credit, doubled.
+    playFeature({2, 1, 21, 1, 1});
+    for (int i = 0; i < 100 && window->freespinsplayed < 2; ++i)
+        fake.events.idle(100);
+    ASSERT_EQ(window->featurewin, 180) << "two games of the feature played";
+    ASSERT_GT(window->freespins, 0) << "the feature goes on";
+
+    ASSERT_TRUE(open());
+
+    const playerrec saved = stored(1);
+    EXPECT_EQ(saved, (playerrec{"Dan", 1001, 10160, 50180, 100020, 60000, 1, 1}));
+    EXPECT_TRUE(booksBalance(saved));
+    EXPECT_EQ(options().lblwinlose.caption(), "Winning/Losing           -49840");
+    StartedWith anew(saved);
+    ASSERT_TRUE(anew.fake.choose(anew.main->mnuplayer));
+    EXPECT_EQ(statisticsShown(options()), statisticsShown(anew.options()));
+}
+
+// During a feature the player has played its game, for the activation and for a name
+// entered while the feature runs, even where the record counted no game before. (Play
+// never makes such a record: the payout control takes back a first game's feature.
+// A file may hold one all the same.)
+TEST_F(OptionsTest, DuringAFeatureThePlayerHasPlayedAGame)
+{
+    store(1, playerrec{"Eve", 0, 1000, 0, 100000, 101000, 1, 1});
+    ASSERT_TRUE(start());
+    playFeature();
+    ASSERT_EQ(window->freespins, 16);
+    ASSERT_EQ(values.gamesplayed, 0) << "the working values hold the feature's game given back";
+    const std::size_t noticesBefore = fake.notices.shown().size();
+
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(type("Eva\r"));
+
+    EXPECT_TRUE(noticesSince(noticesBefore).empty()) << "no notice of a player without games";
+    EXPECT_EQ(options().lblgames.caption(), "Games Played            1");
+    EXPECT_EQ(options().player1.text(), "Eva") << "a player with games keeps the typed name";
+}
+
 // A run-time error ends the program without a save: the record the window saved as it
 // opened, before it failed to read another slot, is what the player keeps.
 TEST_F(OptionsTest, AnActivationDuringTheFeatureThatCannotReadASlotLeavesARecordThatBalances)
