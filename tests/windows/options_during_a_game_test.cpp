@@ -93,38 +93,39 @@ TEST_F(OptionsTest, ChosenDuringAFreeGameOpensWhenThatGameIsBooked)
     EXPECT_GT(window->freespins, 0) << "the feature goes on behind the window";
 }
 
-// The held opening acts from the event loop, not inside the game that booked it: its
-// notice for a player without games waits while the free games play on behind it, and
-// the feature still books once, whole.
-TEST_F(OptionsTest, AHeldOpeningsNoticeWaitsWhileTheFreeGamesPlayOn)
+// The held opening acts from the event loop, not inside the game that booked it, and
+// the free games play on behind the window it opens: the feature still books once,
+// whole. Opened during the feature, the window counts the feature's game, so a record
+// that counted no game before greets the player with no notice.
+TEST_F(OptionsTest, AHeldOpeningActsWhileTheFreeGamesPlayOn)
 {
-    // No games counted, so the window greets One with its notice; totals far below the
-    // payout control's 90 %, so the feature is not voided.
+    // No games counted; totals far below the payout control's 90 %, so the feature is
+    // not voided.
     const playerrec one{"One", 0, 1000, 50000, 100000, 51000, 1, 1};
     const playerrec oneAfterTheFeature{"One", 1, 1000 - 20 + 100, 50100, 100020, 51000, 1, 1};
     store(1, one);
     ASSERT_TRUE(start());
     fake.events.eventRunCost = 3;
     playFeature();
+    const std::size_t noticesBefore = fake.notices.shown().size();
     bool chosen = false;
     fake.events.atEventRun = [&](int) {
         if (!chosen && window->oneGameAtATime.gameRunning() && window->freespinsplayed == 2)
             chosen = fake.choose(window->mnuplayer);
     };
-    int drawnBehindTheNotice = -1;
-    fake.notices.whileOpen = [&](const Notice& notice) {
-        if (notice.text.find("No Information On") == std::string::npos)
-            return;
-        const int drawn = fake.random.drawn();
-        fake.events.idle(10000);
-        drawnBehindTheNotice = fake.random.drawn() - drawn;
-    };
-    for (int i = 0; i < 100 && window->freespins > 0; ++i)
-        fake.events.idle(1000);
+    int drawnWhenOpened = -1;
+    for (int i = 0; i < 1000 && window->freespins > 0; ++i) {
+        fake.events.idle(100);
+        if (drawnWhenOpened < 0 && window->frmzarnooptions.loaded() && options().visible())
+            drawnWhenOpened = fake.random.drawn();
+    }
     fake.events.atEventRun = nullptr;
 
     ASSERT_TRUE(chosen);
-    EXPECT_GE(drawnBehindTheNotice, 2 * 5) << "the free games stood still under the notice";
+    ASSERT_GE(drawnWhenOpened, 0) << "the window did not open";
+    EXPECT_GE(fake.random.drawn() - drawnWhenOpened, 2 * 5) << "the free games stood still behind the window";
+    EXPECT_TRUE(noticesSince(noticesBefore).empty());
+    EXPECT_EQ(options().lblgames.caption(), "Games Played            1");
     ASSERT_EQ(window->freespins, 0);
     EXPECT_EQ(working(), oneAfterTheFeature);
     ASSERT_TRUE(fake.close(options()));
