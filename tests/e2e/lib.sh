@@ -14,7 +14,9 @@ work=$(mktemp -d)
 screen="$work/screen.png"
 xvfb_pid=""
 game_pid=""
+clicker=""
 cleanup() {
+  [ -n "$clicker" ] && kill "$clicker" 2>/dev/null || true
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -179,6 +181,25 @@ answer_notice() {
 # Clicks at a point of the client area, in pixels.
 click_at() { xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click 1; }
 
+# Clicks at client point $1,$2 again and again, 1 ms apart as an auto-clicker does, in
+# bursts from the background until stop_clicking; $work/clicked shows once a whole burst
+# has been sent. A burst is an input pattern, not a wait.
+start_clicking() {
+  rm -f "$work/stop-clicking" "$work/clicked"
+  while [ ! -e "$work/stop-clicking" ] \
+    && xdotool mousemove --window "$window" "$1" $(( menu + $2 )) click --repeat 100 --delay 1 1; do
+    touch "$work/clicked"
+  done &
+  clicker=$!
+}
+
+# Ends the clicks of start_clicking once the burst under way has been sent.
+stop_clicking() {
+  touch "$work/stop-clicking"
+  wait "$clicker"
+  clicker=""
+}
+
 # COINS, and the credit it gives on the CREDIT display.
 coins_in() {
   capture "$work/before-coins.png"
@@ -287,29 +308,35 @@ wait_for_end() { wait_until "$1" "the game did not end" game_ended; }
 # A 40-byte player record as hex, one byte after another.
 hex_of() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 
-# The five totals of a player file whose name is empty: games played, bank, total won,
-# total wagered and total invested, as decimal numbers on one line.
+# The five totals of a player file: games played, bank, total won, total wagered and
+# total invested, as decimal numbers on one line.
 player_totals() {
-  local record field h
+  local record field h start=4
   record=$(hex_of "$1")
+  # A name comes first: its tag 8, its length (at most 12) and its characters.
+  [ "${record:0:4}" = "0800" ] && start=$(( 8 + 2 * 16#${record:4:2} ))
   for field in 0 1 2 3 4; do
-    h=${record:$((4 + 8 * field)):8}
+    h=${record:$((start + 8 * field)):8}
     printf '%d ' "$(( 16#${h:6:2}${h:4:2}${h:2:2}${h:0:2} ))"
   done
 }
 
-# Writes player file $1: a 40-byte record with an empty name, the five totals $2 to $6
-# (games played, bank, total won, total wagered, total invested), speed 1, win counter off.
+# Writes player file $1: a 40-byte record with the five totals $2 to $6 (games played,
+# bank, total won, total wagered, total invested), speed 1, win counter off, and the name
+# $7 (at most 12 letters) or none.
 write_player() {
-  local file=$1 total byte bytes='\x00\x00'
-  shift
-  for total in "$@"; do
+  local file=$1 name=${7:-} total byte bytes='\x00\x00' rest=14
+  if [ -n "$name" ]; then
+    bytes=$(printf '\\x08\\x00\\x%02x\\x00%s' "${#name}" "$name")
+    rest=$(( 12 - ${#name} ))
+  fi
+  for total in "${@:2:5}"; do
     for byte in 0 1 2 3; do
       bytes+=$(printf '\\x%02x' $(( (total >> (8 * byte)) & 255 )))
     done
   done
   bytes+='\x01\x00\x00\x00'
-  { printf "$bytes"; head -c 14 /dev/zero; } >"$file"
+  { printf "$bytes"; head -c "$rest" /dev/zero; } >"$file"
 }
 
 # Writes a program at $1 that leaves the number of its arguments in $work/marker, and at
