@@ -51,7 +51,8 @@ public:
     // booked, so that a record on disk always balances, whatever ends the program next.
     // Answers the record saved.
     WorkingValues saveSettledPlayer();
-    // The current player's record as leaving now would leave it (see settledValues' notes).
+    // The current player's record as leaving now would leave it: a game or a feature
+    // under way ended with what it has booked.
     WorkingValues settledValues() const;
 
     // The screen check and the display-mode changes of start-up and exit.

@@ -61,9 +61,9 @@ void frmzarnooptions::selectSettings()
 void frmzarnooptions::Form_Activate()
 {
     main_.stopsound();
-    // The window shows the record it saves: during a feature the working values hold
-    // its games so far, the stake of each given back and the total not yet in the bank,
-    // where the record counts the feature as ended, as a new start on it would show it.
+    // The window shows the record it saves. During a feature the working values hold the
+    // feature's wins but neither its stake nor its total in the bank; the record counts
+    // the feature as ended with what it has booked, as a new start on it would show it.
     const ::machine::WorkingValues saved = main_.saveSettledPlayer();
     // The six names are read apart from the current player's values, for the same reason.
     for (platform::Option3D& slot : machine) {
