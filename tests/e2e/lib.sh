@@ -79,9 +79,10 @@ wait_hidden() { wait_until "$patience" "a window named $1 is still shown ($2)" n
 not() { ! "$@" >/dev/null; }
 
 # Starts the game in folder $1; sets $window to its main window's id and $menu to the
-# height of its menu bar, above the client area where the controls are.
+# height of its menu bar, above the client area where the controls are. The command
+# after $1, when given, runs the program (as another user, in another environment).
 start_game() {
-  (cd "$1" && exec "$ZARNO") >"$work/game.log" 2>&1 &
+  (cd "$1" && exec "${@:2}" "$ZARNO") >"$work/game.log" 2>&1 &
   game_pid=$!
   window=$(wait_for_window '^Current Player' "main window") || exit 1
   capture "$screen"

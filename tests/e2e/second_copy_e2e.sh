@@ -2,9 +2,31 @@
 # One running copy per folder. A second copy started where one runs shows its notice
 # and ends with a failed status, touching no file; the first plays on and saves as
 # ever. After kill -9 of a copy, a new one starts; so it does after a copy that started
-# the system information tool, which lives on, has ended.
+# the system information tool, which lives on, has ended. A folder the player may write
+# and search but not read is held just as surely, whatever runtime folder each copy of
+# the player's is started with, or none.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/ends_lib.sh"
+
+# Starts a second copy in folder $1, where the game runs, through the command after $1
+# when one is given, and checks that it is turned away: its notice, status 1, no second
+# main window and no file of the folder touched, while the first copy runs on.
+second_pid=""
+expect_turned_away() {
+  local folder=$1 before
+  shift
+  before=$(cd "$folder" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)
+  (cd "$folder" && exec "$@" "$ZARNO") >"$work/second.log" 2>&1 &
+  second_pid=$!
+  answer_box '^ZARNO VORI$'
+  wait_for_status "$second_pid" "$patience"
+  second_pid=""
+  [ "$status" -eq 1 ] || fail "the second copy ended with status $status"
+  [ "$(xdotool search --onlyvisible --name '^Current Player' | wc -l)" -eq 1 ] || fail "a second main window shows"
+  [ "$(cd "$folder" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)" = "$before" ] \
+    || fail "the second copy touched the files"
+  kill -0 "$game_pid" || fail "the first copy ended"
+}
 
 # The system information tool: it writes down its process number and lives on.
 export XDG_CONFIG_HOME="$work/config"
@@ -14,24 +36,17 @@ chmod +x "$work/tool.sh"
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"PATH"="%s"\r\n' \
   "$work/tool.sh" >"$XDG_CONFIG_HOME/zarno/registry.reg"
 stop_tool() { [ -s "$work/tool.pid" ] && kill "$(cat "$work/tool.pid")" 2>/dev/null || true; }
-trap 'stop_tool; cleanup' EXIT
+stop_second() { [ -n "$second_pid" ] && kill "$second_pid" 2>/dev/null || true; }
+# A lock file that a copy made in /tmp for the sealed folder below goes with the test.
+tmp_lock=""
+remove_tmp_lock() { [ -z "$tmp_lock" ] || rm -f "$tmp_lock"; }
+trap 'stop_tool; stop_second; remove_tmp_lock; cleanup' EXIT
 
 start_display
 start_game "$work/players"
-first_pid=$game_pid
-before=$(cd "$work/players" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)
-
-(cd "$work/players" && exec "$ZARNO") >"$work/second.log" 2>&1 &
-second_pid=$!
-answer_box '^ZARNO VORI$'
-wait_for_status "$second_pid" "$patience"
-[ "$status" -ne 0 ] || fail "the second copy ended with status 0"
-[ "$(xdotool search --onlyvisible --name '^Current Player' | wc -l)" -eq 1 ] || fail "a second main window shows"
-[ "$(cd "$work/players" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)" = "$before" ] \
-  || fail "the second copy touched the files"
+expect_turned_away "$work/players"
 
 # The first copy takes clicks and saves as ever.
-kill -0 "$first_pid" || fail "the first copy ended"
 one_coins_then_close "$work/players"
 
 # kill -9 leaves no claim behind.
@@ -54,4 +69,38 @@ kill -0 "$(cat "$work/tool.pid")" || fail "the tool ended with the game"
 start_game "$work/players"
 "$CLOSE_WINDOW" "$window"
 wait_for_end 10
+
+# A folder of mode 0333 (write and search, no read) and the player nobody: root reads
+# every folder, so only another user meets this case. Each copy has a home and a
+# configuration folder of the player's, and two runtime folders are at hand. No sound
+# server answers at PULSE_SERVER, which also keeps libpulse from starting one for the
+# player that would outlive the test; TMPDIR keeps the runtime folder that Qt makes for
+# a copy started without one in the test's own folder.
+home="$work/nobody"
+sealed="$work/sealed"
+mkdir -p "$home/config" "$home/tmp" "$home/run1" "$home/run2" "$sealed"
+tmp_lock="/tmp/zarno-folder-$(stat -c %d-%i "$sealed").lock"
+write_player "$sealed/zarno1.dat" 0 0 0 0 0
+chmod 0600 "$sealed/zarno1.dat"
+chmod 0700 "$home/run1" "$home/run2"
+chown -R 65534:65534 "$home" "$sealed"
+chmod 0333 "$sealed"
+# The test's folder lets the player through to these, and shows it nothing else.
+chmod 0711 "$work"
+as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups
+  env -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" TMPDIR="$home/tmp"
+  PULSE_SERVER="unix:$home/no-sound")
+not "${as_nobody[@]}" ls "$sealed" 2>/dev/null || fail "the player can read the sealed folder"
+
+# A copy started without a runtime folder holds the folder against one started with one.
+start_game "$sealed" "${as_nobody[@]}"
+expect_turned_away "$sealed" "${as_nobody[@]}" XDG_RUNTIME_DIR="$home/run1"
+one_coins_then_close "$sealed"
+
+# And one started with a runtime folder, against one with another and one without.
+start_game "$sealed" "${as_nobody[@]}" XDG_RUNTIME_DIR="$home/run1"
+expect_turned_away "$sealed" "${as_nobody[@]}" XDG_RUNTIME_DIR="$home/run2"
+expect_turned_away "$sealed" "${as_nobody[@]}"
+"$CLOSE_WINDOW" "$window"
+wait_for_end "$patience"
 echo "second copy end-to-end: passed"
