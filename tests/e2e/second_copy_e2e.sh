@@ -12,10 +12,15 @@
 # when one is given, and checks that it is turned away: its notice, status 1, no second
 # main window and no file of the folder touched, while the first copy runs on.
 second_pid=""
+# What the folder $1 holds: its listing, or where it may not be read, its player file's
+# times; and the player file's bytes.
+folder_state() {
+  (cd "$1" && { ls -l --time-style=+%s.%N 2>/dev/null || stat -c '%n %s %y %z' zarno1.dat; } && hex_of zarno1.dat)
+}
 expect_turned_away() {
   local folder=$1 before
   shift
-  before=$(cd "$folder" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)
+  before=$(folder_state "$folder")
   (cd "$folder" && exec "$@" "$ZARNO") >"$work/second.log" 2>&1 &
   second_pid=$!
   answer_box '^ZARNO VORI$'
@@ -23,7 +28,7 @@ expect_turned_away() {
   second_pid=""
   [ "$status" -eq 1 ] || fail "the second copy ended with status $status"
   [ "$(xdotool search --onlyvisible --name '^Current Player' | wc -l)" -eq 1 ] || fail "a second main window shows"
-  [ "$(cd "$folder" && ls -l --time-style=+%s.%N && hex_of zarno1.dat)" = "$before" ] \
+  [ "$(folder_state "$folder")" = "$before" ] \
     || fail "the second copy touched the files"
   kill -0 "$game_pid" || fail "the first copy ended"
 }
@@ -38,9 +43,15 @@ printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\
 stop_tool() { [ -s "$work/tool.pid" ] && kill "$(cat "$work/tool.pid")" 2>/dev/null || true; }
 stop_second() { [ -n "$second_pid" ] && kill "$second_pid" 2>/dev/null || true; }
 # A lock file that a copy made in /tmp for the sealed folder below goes with the test.
+# The sealed folder below is opened again for the cleanup, which a player other than
+# root needs to remove it.
 tmp_lock=""
-remove_tmp_lock() { [ -z "$tmp_lock" ] || rm -f "$tmp_lock"; }
-trap 'stop_tool; stop_second; remove_tmp_lock; cleanup' EXIT
+sealed=""
+tidy_sealed_folder() {
+  [ -z "$tmp_lock" ] || rm -f "$tmp_lock"
+  [ -z "$sealed" ] || chmod 0700 "$sealed" 2>/dev/null || true
+}
+trap 'stop_tool; stop_second; tidy_sealed_folder; cleanup' EXIT
 
 start_display
 start_game "$work/players"
@@ -70,8 +81,8 @@ start_game "$work/players"
 "$CLOSE_WINDOW" "$window"
 wait_for_end 10
 
-# A folder of mode 0333 (write and search, no read) and the player nobody: root reads
-# every folder, so only another user meets this case. Each copy has a home and a
+# A folder of mode 0333 (write and search, no read), and under root the player nobody:
+# root reads every folder, so only another user meets this case. Each copy has a home and a
 # configuration folder of the player's, and two runtime folders are at hand. No sound
 # server answers at PULSE_SERVER, which also keeps libpulse from starting one for the
 # player that would outlive the test; TMPDIR keeps the runtime folder that Qt makes for
@@ -83,13 +94,15 @@ tmp_lock="/tmp/zarno-folder-$(stat -c %d-%i "$sealed").lock"
 write_player "$sealed/zarno1.dat" 0 0 0 0 0
 chmod 0600 "$sealed/zarno1.dat"
 chmod 0700 "$home/run1" "$home/run2"
-chown -R 65534:65534 "$home" "$sealed"
+as_nobody=(env -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" TMPDIR="$home/tmp"
+  PULSE_SERVER="unix:$home/no-sound")
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R 65534:65534 "$home" "$sealed"
+  as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups "${as_nobody[@]}")
+fi
 chmod 0333 "$sealed"
 # The test's folder lets the player through to these, and shows it nothing else.
 chmod 0711 "$work"
-as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups
-  env -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" TMPDIR="$home/tmp"
-  PULSE_SERVER="unix:$home/no-sound")
 not "${as_nobody[@]}" ls "$sealed" 2>/dev/null || fail "the player can read the sealed folder"
 
 # A copy started without a runtime folder holds the folder against one started with one.
