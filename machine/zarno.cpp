@@ -3,7 +3,7 @@
 namespace machine {
 
 zarno::zarno(platform::Services& services, WorkingValues& values)
-    : Form("zarno"), oneGameAtATime(services.events, [this] { return freespins > 0 || pandouble.visible(); }),
+    : Form("zarno"), oneGameAtATime(services.events, [this] { return featureOrGambleUnderWay(); }),
       frmzarnooptions(services.windows), aboutzarno(services.windows),
       zarnopays(services.windows), svc(services), wv(values)
 {

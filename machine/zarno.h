@@ -195,9 +195,9 @@ private:
     bool endspin();
     bool payoutControlVoids();
     bool featureInProgress() const { return freespinsplayed < freespins; }
-    // Neither the About nor the pay-table window opens during the free games or while
-    // the gamble panel shows.
-    bool informationWindowsBarred() const { return freespins > 0 || pandouble.visible(); }
+    // The free games run or the gamble panel shows: neither the About nor the pay-table
+    // window opens then, and a player switch waits for the end.
+    bool featureOrGambleUnderWay() const { return freespins > 0 || pandouble.visible(); }
     void runBall(const gamble::BetColour& colour, platform::Command3D& pressed, platform::Command3D& other);
     bool refusedAtTheTop();
     void featureTrigger();

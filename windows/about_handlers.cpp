@@ -10,7 +10,7 @@ namespace machine {
 
 void zarno::mnuabout_Click()
 {
-    if (informationWindowsBarred())
+    if (featureOrGambleUnderWay())
         return;
     stopsound();
     setEnabled(false);

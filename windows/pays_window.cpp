@@ -7,7 +7,7 @@ namespace machine {
 
 void zarno::mnuptble_Click()
 {
-    if (informationWindowsBarred())
+    if (featureOrGambleUnderWay())
         return;
     stopsound();
     SSPanel1.setVisible(false);
