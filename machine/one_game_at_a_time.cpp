@@ -20,11 +20,12 @@ bool OneGameAtATime::holdOptions(std::function<void()> open)
     return true;
 }
 
-bool OneGameAtATime::holdSwitch(std::function<void()> makeSwitch)
+bool OneGameAtATime::holdSwitch(int slot, std::function<void()> makeSwitch)
 {
     if (!running_ && !playerEngaged_())
         return false;
     heldSwitch_ = std::move(makeSwitch);
+    heldSwitchSlot_ = slot;
     return true;
 }
 

@@ -52,7 +52,11 @@ public:
     // replaces an earlier one still held.
     bool holdPress(platform::Command3D& button);
     bool holdOptions(std::function<void()> open);
-    bool holdSwitch(std::function<void()> makeSwitch);
+    // A switch to the player of slot `slot`, 1 to 6.
+    bool holdSwitch(int slot, std::function<void()> makeSwitch);
+    // The slot a held switch goes to, 0 while none is held: until it is made, the player
+    // being left is still the current one.
+    int switchHeldTo() const { return heldSwitch_ ? heldSwitchSlot_ : 0; }
 
     // The handler that ran a game returns (or a feature ended without one, or a gamble
     // ended): what was held and may act now is posted to the event loop, the switch
@@ -68,6 +72,7 @@ private:
     platform::Command3D* heldPress_ = nullptr;
     std::function<void()> heldOptions_;
     std::function<void()> heldSwitch_;
+    int heldSwitchSlot_ = 0;
 };
 
 } // namespace machine

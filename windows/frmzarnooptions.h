@@ -70,6 +70,8 @@ private:
     // Selects the win-counter and speed buttons after `wincounteron` and `speed`.
     void selectSettings();
     void slotSwitch(int Index);
+    // The name box takes names unless a switch to another slot waits.
+    void openNameBoxUnlessASwitchWaits();
     // The slot whose file is current, 1..6, or 0 for none.
     int currentSlot() const;
     void changeDisplaySize(float width, float height);

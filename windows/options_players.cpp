@@ -78,6 +78,7 @@ void frmzarnooptions::Form_Activate()
         }
     }
     selectSettings();
+    openNameBoxUnlessASwitchWaits();
     if (saved.gamesplayed != 0) {
         lblcurrentplayer.setCaption("Current Player    " + capitals(wv.playername));
         showStatistics(saved);
@@ -94,9 +95,11 @@ void frmzarnooptions::machine_Click(int Index)
     // with: the switch waits for its end. It is the player's choice whether or not the
     // window has closed meanwhile, so it goes through the window as it is then, loaded
     // again unseen if the close box unloaded it.
-    if (main_.oneGameAtATime.holdSwitch([&main = main_, &services = svc, &values = wv, Index] {
-            main.frmzarnooptions.load(main, services, values).machine_Click(Index);
-        }))
+    const bool held = main_.oneGameAtATime.holdSwitch(Index, [&main = main_, &services = svc, &values = wv, Index] {
+        main.frmzarnooptions.load(main, services, values).machine_Click(Index);
+    });
+    openNameBoxUnlessASwitchWaits();
+    if (held)
         return;
     try {
         slotSwitch(Index);
@@ -139,6 +142,17 @@ void frmzarnooptions::slotSwitch(int Index)
     // No feature runs for the player switched to: the switch waits for a feature's end.
     showStatistics(wv);
     selectSettings();
+}
+
+// A name entered while a switch to another slot waits would rename the player being
+// left, whose feature or gamble is still under way, and its selection of that player's
+// button would replace the waiting switch. So the box takes no entry until the switch is
+// made: what the player sees selected is where a name would go. A switch held to the
+// current slot (a click on it again) keeps the player, and the box takes the name.
+void frmzarnooptions::openNameBoxUnlessASwitchWaits()
+{
+    const int waiting = main_.oneGameAtATime.switchHeldTo();
+    player1.setEnabled(waiting == 0 || waiting == currentSlot());
 }
 
 int frmzarnooptions::currentSlot() const
