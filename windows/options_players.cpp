@@ -145,10 +145,10 @@ void frmzarnooptions::slotSwitch(int Index)
 }
 
 // A name entered while a switch to another slot waits would rename the player being
-// left, whose feature or gamble is still under way, and its selection of that player's
-// button would replace the waiting switch. So the box takes no entry until the switch is
-// made: what the player sees selected is where a name would go. A switch held to the
-// current slot (a click on it again) keeps the player, and the box takes the name.
+// left, whose game, feature or gamble is still under way, and its selection of that
+// player's button would replace the waiting switch. So the box takes no entry until the
+// switch is made: what the player sees selected is where a name would go. A switch held
+// to the current slot (a click on it again) keeps the player, and the box takes the name.
 void frmzarnooptions::openNameBoxUnlessASwitchWaits()
 {
     const int waiting = main_.oneGameAtATime.switchHeldTo();

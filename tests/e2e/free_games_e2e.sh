@@ -5,9 +5,7 @@
 # games left count down, and the player file holds the totals of one game.
 . "$(dirname "$0")/lib.sh"
 ZARNO=${ZARNO_SCRIPTED:?the test build}
-games="1,15,1,9,8"
-for _ in $(seq 15); do games="$games;2,3,2,2,2"; done
-export ZARNO_TEST_STOPS="$games"
+export ZARNO_TEST_STOPS="$(feature_stops)"
 
 start_display
 mkdir "$work/game"

@@ -322,6 +322,14 @@ player_totals() {
   done
 }
 
+# The test build's stops for a free-games feature on 20 paylines at 1 credit: three
+# scatters paying 100, then fifteen free games without a win.
+feature_stops() {
+  local games="1,15,1,9,8"
+  for _ in $(seq 15); do games="$games;2,3,2,2,2"; done
+  echo "$games"
+}
+
 # Writes player file $1: a 40-byte record with the five totals $2 to $6 (games played,
 # bank, total won, total wagered, total invested), speed 1, win counter off, and the name
 # $7 (at most 12 letters) or none.

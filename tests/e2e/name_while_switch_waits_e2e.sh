@@ -8,9 +8,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/ends_lib.sh"
 ZARNO=${ZARNO_SCRIPTED:?the test build}
-games="1,15,1,9,8"
-for _ in $(seq 15); do games="$games;2,3,2,2,2"; done
-export ZARNO_TEST_STOPS="$games"
+export ZARNO_TEST_STOPS="$(feature_stops)"
 
 # The options window's name box and slot 3's button, in its client area.
 name_box() { xdotool mousemove --window "$options" 160 28 click 1; }

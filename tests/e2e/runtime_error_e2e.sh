@@ -19,9 +19,7 @@ echo "run-time error at start-up: passed"
 
 # Three scatters on 20 paylines at 1 credit, then fifteen free games without a win,
 # one every 2 to 3 seconds.
-games="1,15,1,9,8"
-for _ in $(seq 15); do games="$games;2,3,2,2,2"; done
-export ZARNO_TEST_STOPS="$games"
+export ZARNO_TEST_STOPS="$(feature_stops)"
 ZARNO=${ZARNO_SCRIPTED:?the test build}
 
 # The bytes and modification time of the two players' files in folder $1.

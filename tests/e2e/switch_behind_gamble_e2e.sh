@@ -10,9 +10,7 @@
 . "$(dirname "$0")/ends_lib.sh"
 . "$(dirname "$0")/gamble_lib.sh"
 ZARNO=${ZARNO_SCRIPTED:?the test build}
-games="1,15,1,9,8"
-for _ in $(seq 15); do games="$games;2,3,2,2,2"; done
-export ZARNO_TEST_STOPS="$games;ball 3"
+export ZARNO_TEST_STOPS="$(feature_stops);ball 3"
 
 # The count of free games left, under the reels during the feature (client area: x, y,
 # width, height).
