@@ -52,8 +52,8 @@ class NameWhileASwitchWaits : public OptionsTest {
 protected:
     NameWhileASwitchWaits() { fake.events.eventRunCost = 3; }
 
-    // Ann in slot 1 and Two in slot 2 start Ann's feature; the options window opens in
-    // its first free game, creating the files of slots 3 to 6 (kept in `createdSlots`).
+    // Ann in slot 1 and Two in slot 2 start Ann's feature; the options window opens as it
+    // begins, creating the files of slots 3 to 6 (kept in `createdSlots`).
     void startAnnsFeature()
     {
         store(1, ann);
