@@ -98,6 +98,7 @@ void frmzarnooptions::machine_Click(int Index)
     const bool held = main_.oneGameAtATime.holdSwitch(Index, [&main = main_, &services = svc, &values = wv, Index] {
         main.frmzarnooptions.load(main, services, values).machine_Click(Index);
     });
+    // Before the switch, which moves the focus to the box.
     openNameBoxUnlessASwitchWaits();
     if (held)
         return;

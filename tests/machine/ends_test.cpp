@@ -30,11 +30,6 @@ protected:
         writeFile("zarno1.dat", machine::encodePlayerRecord({"Ace", 0, 500, 0, 0, 500, 1, 1}));
         return start();
     }
-    // A stop signal as the program takes it, from its event loop.
-    void stopSignal()
-    {
-        platform::requestStop(fake.services(), [this] { window->mnuexit_Click(); });
-    }
     // The program's end after Qt has lost the X connection.
     void displayLost()
     {

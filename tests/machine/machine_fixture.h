@@ -3,6 +3,7 @@
 #include "machine/player_record.h"
 #include "machine/zarno.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/program_end.h"
 #include "windows/frmzarnooptions.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,12 @@ protected:
     }
 
     void scriptStops(std::initializer_list<int> stops) { ::scriptStops(fake, stops); }
+
+    // A stop signal as the program takes it, from its event loop.
+    void stopSignal()
+    {
+        platform::requestStop(fake.services(), [this] { window->mnuexit_Click(); });
+    }
 
     // Starts a free-games feature on 20 paylines at 1 credit: three scatters pay 100 in
     // the trigger, then the given free game (none: no win), then free games without a

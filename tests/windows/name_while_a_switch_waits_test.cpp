@@ -1,5 +1,4 @@
 #include "options_fixture.h"
-#include "platform/program_end.h"
 
 #include <algorithm>
 #include <array>
@@ -71,11 +70,10 @@ protected:
             fake.events.idle(1000);
         ASSERT_EQ(window->freespins, 0) << "the feature ran to its end";
     }
-    // Leaves as a stop signal does, from the event loop: with the options window open or
-    // not, the main window disabled or not.
+    // Leaves by a stop signal, which acts whether the options window is open or not.
     bool leave()
     {
-        return !fake.run([this] { platform::requestStop(fake.services(), [this] { window->mnuexit_Click(); }); });
+        return !fake.run([this] { stopSignal(); });
     }
     // Every slot's file but `changed` as it was before the feature.
     void expectOtherSlotsAsTheyWere(std::initializer_list<int> changed) const
