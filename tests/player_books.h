@@ -9,6 +9,9 @@
 
 namespace machine {
 
+// Every test file that may print a record includes this: GoogleTest's printer for a
+// type is one per test program, so a file without it would leave the failures of the
+// others printing raw bytes.
 inline void PrintTo(const playerrec& r, std::ostream* os)
 {
     *os << "{\"" << r.name << "\", games " << r.gamesplayed << ", bank " << r.bank << ", won " << r.totalwon

@@ -4,6 +4,7 @@
 #include "machine/zarno.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/program_end.h"
+#include "tests/player_books.h"
 #include "windows/frmzarnooptions.h"
 
 #include <gtest/gtest.h>

@@ -1,24 +1,12 @@
 #include "machine/player_record.h"
 #include "platform/runtime_error.h"
+#include "tests/player_books.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
-
-namespace machine {
-
-void PrintTo(const playerrec& r, std::ostream* os)
-{
-    *os << "{name \"" << r.name << "\", gamesplayed " << r.gamesplayed << ", bank " << r.bank
-        << ", totalwon " << r.totalwon << ", totalwagered " << r.totalwagered
-        << ", totalinvested " << r.totalinvested << ", speed " << r.speed << ", wincounteron "
-        << r.wincounteron << "}";
-}
-
-} // namespace machine
 
 namespace {
 

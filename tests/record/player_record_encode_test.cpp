@@ -1,5 +1,6 @@
 #include "machine/player_record.h"
 #include "platform/runtime_error.h"
+#include "tests/player_books.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "machine/zarno.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/player_books.h"
 
 #include <gtest/gtest.h>
 
