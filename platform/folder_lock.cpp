@@ -17,8 +17,8 @@ namespace {
 // make by name; else, for a folder that takes no new file (one that may only be
 // searched), in /tmp, named after the folder's device and inode, which `stat` tells
 // with search permission on the parent alone. No place depends on the environment, so
-// every copy of the player's meets the same file, by whatever path it names the folder
-// and however it was started.
+// every copy run with the same rights on the folder meets the same file, by whatever
+// path it names the folder and however it was started.
 std::vector<std::filesystem::path> lockFilePlaces(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> places{folder / "zarno.lock"};

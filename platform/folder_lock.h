@@ -13,8 +13,8 @@ namespace platform {
 // goes instead on a file of the player's own (mode 0600), `zarno.lock` in the folder
 // itself where the folder may be written and searched, else (a folder that may only be
 // searched) in /tmp, named after the folder's device and inode. Its place depends on
-// the folder alone, never on the environment, so every copy of the player's that
-// cannot open the folder meets that same file. The kernel drops the lock with the
+// the folder and the player's rights on it, never on the environment, so every copy run
+// with the same rights that cannot open the folder meets that same file. The kernel drops the lock with the
 // process, however it ends (kill -9 included). The descriptor is closed on exec, so
 // that a program started from this one does not hold the lock on after this one has
 // ended.

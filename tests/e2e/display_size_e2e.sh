@@ -34,7 +34,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] || fail "the main window is at $X,$Y"
 
 # "O.K. Close Options".
-xdotool mousemove --window "$options" 464 268 click 1
+options_ok
 wait_hidden '^Zarno Options$' "O.K."
 "$CLOSE_WINDOW" "$window"
 wait_for_end "$patience"

@@ -170,6 +170,12 @@ open_options() {
   options=$(wait_for_window '^Zarno Options$' "options window") || exit 1
 }
 
+# Clicks in the options window's client area: slot $1's button (1 to 6), the name box,
+# and O.K.
+options_slot() { xdotool mousemove --window "$options" 57 $(( 74 + 24 * $1 )) click 1; }
+options_name_box() { xdotool mousemove --window "$options" 160 28 click 1; }
+options_ok() { xdotool mousemove --window "$options" 464 268 click 1; }
+
 # Waits for the options window's notice, titled "VORI ZARNO", and answers it with Enter.
 answer_notice() {
   local notice

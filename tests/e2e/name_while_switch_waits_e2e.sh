@@ -10,10 +10,6 @@
 ZARNO=${ZARNO_SCRIPTED:?the test build}
 export ZARNO_TEST_STOPS="$(feature_stops)"
 
-# The options window's name box and slot 3's button, in its client area.
-name_box() { xdotool mousemove --window "$options" 160 28 click 1; }
-slot3() { xdotool mousemove --window "$options" 57 146 click 1; }
-
 start_display
 mkdir "$work/game"
 write_player "$work/game/zarno1.dat" 1000 10000 50000 100000 60000 Ann
@@ -26,13 +22,13 @@ wait_for_screen "the BET buttons did not hide for the feature" deck_shows
 
 # Ann has played games: the opening shows no notice.
 open_options
-slot3
-name_box
+options_slot 3
+options_name_box
 xdotool type --delay 50 "Zed"
 xdotool key Return
 capture "$work/options.png" "$options"
 cp "$work/options.png" "${E2E_SHOTS:-/tmp}/zarno-name-while-switch-waits.png" 2>/dev/null || true
-xdotool mousemove --window "$options" 464 268 click 1 # O.K.
+options_ok
 wait_hidden '^Zarno Options$' "O.K."
 on_screen deck_shows || fail "the feature had ended before the name was typed"
 named "$window" "Current Player       Ann" || fail "the name renamed the player being left: caption '$seen'"
@@ -46,11 +42,11 @@ named "$window" "Current Player       " || fail "the switch to slot 3 was not ma
 # Now the box takes a name, and it names slot 3's player.
 open_options
 answer_notice "opening on slot 3"
-name_box
+options_name_box
 xdotool type --delay 50 "Zed"
 xdotool key Return
 wait_until "$patience" "the name did not reach the main window" named "$window" "Current Player       ZED"
-xdotool mousemove --window "$options" 464 268 click 1 # O.K.
+options_ok
 wait_hidden '^Zarno Options$' "O.K."
 
 "$CLOSE_WINDOW" "$window"

@@ -24,7 +24,7 @@ xdotool key alt+e
 "$CLOSE_WINDOW" "$window"
 
 # The name box, then the name and Enter; the switch's notice for a player without games.
-xdotool mousemove --window "$options" 160 28 click 1
+options_name_box
 xdotool type --delay 50 "Ann"
 xdotool key Return
 answer_notice "name entered"
@@ -35,7 +35,7 @@ named "$window" "Current Player       ANN" || fail "caption: '$seen'"
 if [ -n "${E2E_SHOTS:-}" ]; then import -window root "$E2E_SHOTS/options-named.png"; fi
 
 # "O.K. Close Options" hides the window.
-xdotool mousemove --window "$options" 464 268 click 1
+options_ok
 wait_hidden '^Zarno Options$' "O.K."
 
 "$CLOSE_WINDOW" "$window"

@@ -39,8 +39,8 @@ error_during_feature() {
   click_at 50 420 # BET 1
   wait_for_screen "the feature did not start" deck_shows
   open_options
-  xdotool mousemove --window "$options" 57 114 click 1 # slot 2
-  xdotool mousemove --window "$options" 464 268 click 1 # O.K.
+  options_slot 2
+  options_ok
   wait_hidden '^Zarno Options$' "O.K."
   rm "$1/zarno4.dat"
   mkdir "$1/zarno4.dat"

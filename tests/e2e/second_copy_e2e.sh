@@ -8,15 +8,15 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/ends_lib.sh"
 
-# Starts a second copy in folder $1, where the game runs, through the command after $1
-# when one is given, and checks that it is turned away: its notice, status 1, no second
-# main window and no file of the folder touched, while the first copy runs on.
-second_pid=""
 # What the folder $1 holds: its listing, or where it may not be read, its player file's
 # times; and the player file's bytes.
 folder_state() {
   (cd "$1" && { ls -l --time-style=+%s.%N 2>/dev/null || stat -c '%n %s %y %z' zarno1.dat; } && hex_of zarno1.dat)
 }
+# Starts a second copy in folder $1, where the game runs, through the command after $1
+# when one is given, and checks that it is turned away: its notice, status 1, no second
+# main window and no file of the folder touched, while the first copy runs on.
+second_pid=""
 expect_turned_away() {
   local folder=$1 before
   shift

@@ -38,8 +38,8 @@ wait_for_screen "the count of free games left did not show" count_moved
 
 # Slot 2's button, then O.K.: the switch waits for the feature's end.
 open_options
-xdotool mousemove --window "$options" 57 122 click 1
-xdotool mousemove --window "$options" 464 268 click 1
+options_slot 2
+options_ok
 wait_hidden '^Zarno Options$' "O.K."
 named "$window" "Current Player       " || fail "the switch did not wait for the feature: caption '$seen'"
 
